@@ -1,0 +1,3 @@
+#include "app/o_autorze.h"
+
+TAutor::TAutor(const platform::Services&) : QWidget(nullptr) {}

@@ -1,0 +1,3 @@
+#include "presentation/HtmlLite.h"
+
+ThtmlLite::ThtmlLite(QWidget* parent) : QTextBrowser(parent) {}

@@ -1,0 +1,3 @@
+#include "runner/Unit2.h"
+
+TRaport::TRaport(QWidget*, const platform::Services&) : QWidget(nullptr) {}

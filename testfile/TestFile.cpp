@@ -1,0 +1,175 @@
+#include "testfile/TestFile.h"
+
+#include "platform/Files.h"
+#include "platform/QuizError.h"
+#include "platform/Win1250.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The number a file operation reports on a file that is not open.
+constexpr int FileNotOpen = 103;
+
+[[noreturn]] void raiseErrno(int err, const QString& path = {})
+{
+    platform::raise(platform::fileErrorText(err, path));
+}
+
+} // namespace
+
+QString TQuestionRecord::text(Field field) const
+{
+    const Layout layout = Layouts[field];
+    const int length = storedLength(field);
+    return platform::fromWin1250(QByteArrayView(bytes.data() + layout.offset + 1, length));
+}
+
+void TQuestionRecord::setText(Field field, QStringView text)
+{
+    const Layout layout = Layouts[field];
+    const QByteArray encoded = platform::toWin1250(text.left(layout.maxLength));
+    bytes[layout.offset] = static_cast<char>(encoded.size());
+    std::copy(encoded.begin(), encoded.end(), bytes.begin() + layout.offset + 1);
+}
+
+int TQuestionRecord::storedLength(Field field) const
+{
+    const Layout layout = Layouts[field];
+    return std::min<int>(static_cast<unsigned char>(bytes[layout.offset]), layout.maxLength);
+}
+
+TTestFile::~TTestFile()
+{
+    closeQuietly();
+}
+
+void TTestFile::BindName(const QString& fileName)
+{
+    closeQuietly();
+    m_name = fileName;
+}
+
+void TTestFile::OpenExisting(Access access)
+{
+    open(O_RDWR, access);
+}
+
+void TTestFile::CreateEmpty()
+{
+    open(O_RDWR | O_CREAT | O_TRUNC, Access::ReadWrite);
+}
+
+void TTestFile::open(int flags, Access access)
+{
+    closeQuietly();
+    const QString path = platform::resolvePath(m_name);
+    const QByteArray native = QFile::encodeName(path);
+    int fd = ::open(native.constData(), flags | O_CLOEXEC, 0644);
+    bool readOnly = false;
+    if (fd < 0 && access == Access::ReadWriteOrReadOnly &&
+        (errno == EACCES || errno == EROFS || errno == EPERM)) {
+        fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+        readOnly = true;
+    }
+    if (fd < 0)
+        raiseErrno(errno, path);
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        raiseErrno(EISDIR);
+    }
+    m_fd = fd;
+    m_readOnly = readOnly;
+    m_position = 0;
+}
+
+void TTestFile::GoToRecord(std::int32_t record)
+{
+    requireOpen();
+    m_position = record;
+}
+
+bool TTestFile::AtEnd() const
+{
+    requireOpen();
+    struct stat info
+    {
+    };
+    if (::fstat(m_fd, &info) != 0)
+        raiseErrno(errno);
+    return m_position * RecordSize >= info.st_size;
+}
+
+void TTestFile::ReadRecord()
+{
+    requireOpen();
+    std::size_t done = 0;
+    const off_t offset = static_cast<off_t>(m_position) * RecordSize;
+    while (done < RecordSize) {
+        const ssize_t n = ::pread(m_fd, RecordBuffer.bytes.data() + done, RecordSize - done,
+                                  offset + static_cast<off_t>(done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            raiseErrno(errno);
+        }
+        if (n == 0)
+            platform::raise(QStringLiteral("Read beyond end of file"));
+        done += static_cast<std::size_t>(n);
+    }
+    ++m_position;
+}
+
+void TTestFile::WriteRecord()
+{
+    if (!isOpen() || m_readOnly)
+        platform::raise(QStringLiteral("File access denied"));
+    std::size_t done = 0;
+    const off_t offset = static_cast<off_t>(m_position) * RecordSize;
+    while (done < RecordSize) {
+        const ssize_t n = ::pwrite(m_fd, RecordBuffer.bytes.data() + done, RecordSize - done,
+                                   offset + static_cast<off_t>(done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            raiseErrno(errno);
+        }
+        if (n == 0)
+            raiseErrno(ENOSPC);
+        done += static_cast<std::size_t>(n);
+    }
+    ++m_position;
+}
+
+void TTestFile::CloseFile()
+{
+    requireOpen();
+    const int fd = m_fd;
+    m_fd = -1;
+    m_readOnly = false;
+    if (::close(fd) != 0 && errno != EINTR)
+        raiseErrno(errno);
+}
+
+void TTestFile::requireOpen() const
+{
+    if (!isOpen())
+        platform::raise(QStringLiteral("I/O error %1").arg(FileNotOpen));
+}
+
+void TTestFile::closeQuietly()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    m_readOnly = false;
+}
