@@ -2,6 +2,7 @@
 
 #include "runner/ReportLog.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -159,4 +160,11 @@ void TRaport::resizeEvent(QResizeEvent* event)
                            DesignedClientSize.width() - WynikPlace.right() - 1,
                            DesignedClientSize.height() - WynikPlace.bottom() - 1);
     wynik->setGeometry(rect().marginsRemoved(margins));
+}
+
+void TRaport::closeEvent(QCloseEvent* event)
+{
+    // Only the dialog's buttons give the main window back: closed any other way, the dialog
+    // would leave the main window disabled for good.
+    event->ignore();
 }

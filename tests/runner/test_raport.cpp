@@ -223,6 +223,11 @@ private slots:
             QVERIFY(!flags.testFlag(button));
         QVERIFY(p.raport.parentWidget() == nullptr); // not disabled with the main window
 
+        // Closing it by other means than its buttons would strand the disabled main window.
+        p.raport.ShowNamePrompt();
+        QVERIFY(!p.raport.close());
+        QVERIFY(p.raport.isVisible());
+
         // wynik keeps its distance to all four sides of a resized dialog.
         p.raport.ShowResultMode();
         const QRect before = p.raport.wynik->geometry();
