@@ -85,6 +85,15 @@ public:
     void showPage(Page page);
     QImage placeholderPicture() const;
 
+    // The colour of the window, its panels and lists.
+    static QColor backgroundColor();
+    // Outer size limits, frame included.
+    static constexpr QSize MinimumOuterSize{780, 600};
+    static constexpr QSize MaximumOuterSize{800, 600};
+    // The window's outer frame on a work area: at its top-left corner, as large as the work
+    // area within the size limits.
+    static QRect alignedFrame(const QRect& workArea);
+
     // --- runner: page "test" and the test list (runner/Runner.cpp)
     platform::TFileListBox* FileListBox1 = nullptr;
     platform::TShape* Shapepytanie = nullptr;
@@ -192,10 +201,19 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void createFrame();
     void createMenu();
+    void connectFrame();
+    void loadFramePictures();
+    void alignToWorkArea();
+    void holdSizeLimits();
+    void updateStatusLine();
+    bool isBareSurface(const QPoint& clientPos) const;
+    bool m_aligned = false;
+    QMargins m_frameMargins;
     void createRunnerPage(QWidget* page);
     void createEditorPage(QWidget* page);
     void createPresentationPage(QWidget* page);
