@@ -337,6 +337,7 @@ private slots:
             << QStringList{u"import"_s,  u"in.gift"_s,        u"-o"_s,
                            u"out.txt"_s, u"--media-folder"_s, u"folder-o-dlugiej-nazwie"_s}
             << u"in.gift"_s << gift << 2 << u"--media-folder"_s;
+        QTest::newRow("no arguments") << QStringList() << QString() << QByteArray() << 2 << u"Użycie:"_s;
         QTest::newRow("unknown command") << QStringList{u"print"_s, u"in.TST"_s} << QString() << QByteArray()
                                          << 2 << u"nieznane polecenie \"print\""_s;
         QTest::newRow("output onto its input")

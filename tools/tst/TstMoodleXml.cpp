@@ -92,8 +92,8 @@ struct XmlQuestion
     int filesElsewhere = 0;
 };
 
-// The text of the <text> child of the current element; its <file> children are collected.
-QString readTextElement(QXmlStreamReader& xml, QList<XmlFile>* files, int* filesElsewhere)
+// The text of the current element's <text> child; its <file> children go to files.
+QString readTextElement(QXmlStreamReader& xml, QList<XmlFile>& files)
 {
     QString text;
     while (xml.readNextStartElement()) {
@@ -104,12 +104,9 @@ QString readTextElement(QXmlStreamReader& xml, QList<XmlFile>* files, int* files
                          xml.attributes().value(u"encoding"_s).toString(),
                          {}};
             file.content = xml.readElementText();
-            if (files)
-                files->append(file);
-            else if (filesElsewhere)
-                ++*filesElsewhere;
+            files.append(file);
         } else {
-            xml.skipCurrentElement();
+            xml.skipCurrentElement(); // feedback and the like are not carried
         }
     }
     return text;
@@ -120,28 +117,21 @@ XmlQuestion readQuestion(QXmlStreamReader& xml)
     XmlQuestion q;
     q.type = xml.attributes().value(u"type"_s).toString();
     q.line = xml.lineNumber();
+    QList<XmlFile> ignored;
     while (xml.readNextStartElement()) {
         const auto name = xml.name();
         if (name == u"name"_s) {
-            q.name = readTextElement(xml, nullptr, nullptr).trimmed();
+            q.name = readTextElement(xml, ignored).trimmed();
         } else if (name == u"questiontext"_s) {
             q.textFormat = xml.attributes().value(u"format"_s).toString();
-            q.text = readTextElement(xml, &q.files, nullptr);
+            q.text = readTextElement(xml, q.files);
         } else if (name == u"answer"_s) {
             XmlAnswer answer;
             answer.fraction = xml.attributes().value(u"fraction"_s).toDouble();
             answer.format = xml.attributes().value(u"format"_s).toString();
-            while (xml.readNextStartElement()) {
-                if (xml.name() == u"text"_s) {
-                    answer.text = xml.readElementText();
-                } else if (xml.name() == u"file"_s) {
-                    ++q.filesElsewhere;
-                    xml.skipCurrentElement();
-                } else {
-                    // feedback and its files are not carried
-                    xml.skipCurrentElement();
-                }
-            }
+            QList<XmlFile> answerFiles;
+            answer.text = readTextElement(xml, answerFiles);
+            q.filesElsewhere += int(answerFiles.size());
             q.answers.append(answer);
         } else {
             xml.skipCurrentElement();
