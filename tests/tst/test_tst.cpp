@@ -242,6 +242,10 @@ private slots:
             << with(6, u"brak.mid"_s) << u"UWAGA: plik dźwięku lub filmu nie istnieje: media/brak.mid"_s;
         QTest::newRow("media in a missing folder")
             << with(7, u"inny"_s) << u"UWAGA: plik obrazu nie istnieje: inny/mapa.bmp"_s;
+        QTest::newRow("picture of a type the runner cannot show")
+            << with(5, u"hymn.wav"_s)
+            << u"UWAGA: plik obrazu hymn.wav: test pokazuje tylko obrazy BMP i JPEG i zgłosi "
+               u"\"Unknown picture file extension (.wav)\""_s;
         QTest::newRow("one-character name means none") << with(5, u"q"_s) << QString();
         QTest::newRow("names found without regard to case") << with(5, u"MAPA.BMP"_s) << QString();
         QTest::newRow("windows folder separator") << with(7, u"media\\"_s) << QString();

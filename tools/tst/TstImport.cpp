@@ -117,6 +117,10 @@ ImportPlan planImport(const ImportResult& imported, const QString& mediaFolder, 
             source.mediaData ? files.place(source.media, *source.mediaData, plan, source.origin)
                              : source.media;
 
+        const QString& picture = q[TQuestionRecord::PictureFile];
+        if (picture.size() >= MinFileNameLength && !isPictureTypeShown(picture))
+            plan.messages.append(source.origin +
+                                 u": obraz %1: test pokazuje tylko obrazy BMP i JPEG"_s.arg(picture));
         for (int f = 0; f < TQuestionRecord::FieldCount; ++f) {
             const auto field = Field(f);
             const int maxLength = TQuestionRecord::Layouts[f].maxLength;

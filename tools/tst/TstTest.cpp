@@ -113,6 +113,11 @@ QList<Warning> checkTest(const Test& test)
                                      u"żaden wybór nie zdobędzie punktu"_s.arg(letter)});
         if (q[TQuestionRecord::Question].trimmed().isEmpty())
             warnings.append({number, u"puste pytanie"_s});
+        const QString& picture = q[TQuestionRecord::PictureFile];
+        if (picture.size() >= MinFileNameLength && !isPictureTypeShown(picture))
+            warnings.append({number, u"plik obrazu %1: test pokazuje tylko obrazy BMP i JPEG i zgłosi "
+                                     u"\"Unknown picture file extension (.%2)\""_s.arg(
+                                         picture, QFileInfo(picture).suffix())});
         for (const Field field : {TQuestionRecord::PictureFile, TQuestionRecord::MediaFile}) {
             if (q[field].size() < MinFileNameLength)
                 continue;
@@ -126,6 +131,12 @@ QList<Warning> checkTest(const Test& test)
             warnings.append(w);
     }
     return warnings;
+}
+
+bool isPictureTypeShown(const QString& fileName)
+{
+    static const QStringList shown{u"bmp"_s, u"jpg"_s, u"jpeg"_s};
+    return shown.contains(QFileInfo(fileName).suffix().toLower());
 }
 
 QByteArray encodeRecords(const QList<Question>& questions)

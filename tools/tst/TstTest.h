@@ -54,6 +54,10 @@ QList<Warning> checkTest(const Test& test);
 // letter case where the name does not exist exactly.
 QString mediaPath(const Test& test, const Question& question, Field nameField);
 
+// The runner loads BMP and JPEG pictures only; anything else stops it with
+// "Unknown picture file extension".
+bool isPictureTypeShown(const QString& fileName);
+
 // The records of a test file, one fresh record per question.
 QByteArray encodeRecords(const QList<Question>& questions);
 
