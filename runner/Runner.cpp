@@ -104,6 +104,7 @@ void TForm1::createRunnerPage(QWidget* page)
     FileListBox1->setGeometry(0, 0, 654, 426);
     FileListBox1->setItemDelegate(new FixedHeightDelegate(16, FileListBox1));
     FileListBox1->setUniformItemSizes(true);
+    FileListBox1->setIconSize(QSize(16, 16));
     {
         QPalette pal = FileListBox1->palette();
         pal.setColor(QPalette::Base, BackgroundColour);
