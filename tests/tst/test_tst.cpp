@@ -97,7 +97,7 @@ const QList<QStringList>& sampleQuestions()
     static const QList<QStringList> questions{
         {u"Stolica Polski to…?"_s, u"Kraków"_s, u"Warszawa"_s, u"Gdańsk"_s, u"Łódź"_s, u"mapa.bmp"_s,
          u"hymn.wav"_s, u"media"_s, u"B"_s},
-        // Every character GIFT, HTML or CSV treat specially, and a double blank.
+        // Every character GIFT, HTML or CSV reserve, and a double blank.
         {u"Ile to  2+2? {a} ~b =c #d : e \\ f <b>&amp;</b> \"cytat\", 50%"_s, u"%100% pewności"_s,
          u"=%100%cztery"_s, u"[html]<b>"_s, u"x -> y; \\n; żółć"_s, u""_s, u""_s, u"media"_s, u"D"_s},
         {u"Które zwierzę szczeka?"_s, u"pies"_s, u"kot"_s, u"ryba"_s, u"ptak"_s, u""_s, u""_s, u"media"_s,
