@@ -3,8 +3,8 @@
 #include "app/Application.h"
 #include "app/Unit1.h"
 #include "fakes/FakeServices.h"
-#include "platform/HandlerGuard.h"
 #include "platform/Win1250.h"
+#include "runner/Unit2.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -81,12 +82,10 @@ struct Editor
             qWarning("main window not exposed");
     }
 
-    void run(void (TForm1::*handler)())
-    {
-        platform::HandlerGuard(fake.boxes).run([&] { (f.*handler)(); });
-    }
-    void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    void enter() { run(&TForm1::Label2Click); }
+    void click(QWidget* control) { QTest::mouseClick(control, Qt::LeftButton); }
+    // "napisz nowy test": the link "zapis tekstu" is disabled while the editor is entered.
+    void enter() { f.nowy1->trigger(); }
+    void toggleMultimedia() { f.testmultimedialny1->trigger(); }
     void accept(const QString& name)
     {
         enter();
@@ -149,7 +148,7 @@ private slots:
         e.accept(QStringLiteral("geografia"));
         QCOMPARE(e.f.nazwaplikuLabel->text(), QStringLiteral("geografia.TST"));
         QVERIFY(QFileInfo::exists(e.folder.filePath(QStringLiteral("geografia.TST"))));
-        e.run(&TForm1::testmultimedialny1Click);
+        e.toggleMultimedia();
 
         const QStringList first = {QStringLiteral("Stolica Polski to…?"),
                                    QStringLiteral("Kraków"),
@@ -450,9 +449,9 @@ private slots:
         QVERIFY(e.f.odppoprawna->isHidden());
         QCOMPARE(e.f.combo->currentText(), QString());
 
-        // Entering: name entry; the earlier edit's controls are reset.
+        // Entering by the link: name entry.
         e.fake.media.calls.clear();
-        e.enter();
+        e.click(e.f.Label2);
         QCOMPARE(e.fake.media.calls, QStringList({QStringLiteral("close")}));
         QCOMPARE(e.f.Notebook1->currentIndex(), int(TForm1::PageEditor));
         QCOMPARE(e.f.nazwaplikuEdit->text(), QStringLiteral("nienazwany"));
@@ -670,7 +669,7 @@ private slots:
 
         // Option on: graj shows also for a question without media and plays what the
         // player holds.
-        e.run(&TForm1::testmultimedialny1Click);
+        e.toggleMultimedia();
         QVERIFY(e.f.testmultimedialny1->isChecked());
         QVERIFY(fieldsShown(true));
         QVERIFY(!e.f.graj->isHidden());
@@ -680,7 +679,7 @@ private slots:
                  QStringList({QStringLiteral("open m/glos.wav"), QStringLiteral("play")}));
 
         // Option off: the panel stays.
-        e.run(&TForm1::testmultimedialny1Click);
+        e.toggleMultimedia();
         QVERIFY(!e.f.testmultimedialny1->isChecked());
         QVERIFY(fieldsShown(false));
         QVERIFY(e.f.graj->isHidden());
@@ -691,13 +690,13 @@ private slots:
     void multimediaOptionOnAnyPage()
     {
         Editor e;
-        e.run(&TForm1::testmultimedialny1Click);
+        e.toggleMultimedia();
         QVERIFY(!e.f.Ekranzapis->isHidden());
         QVERIFY(!e.f.graj->isHidden());
-        e.run(&TForm1::testmultimedialny1Click);
+        e.toggleMultimedia();
         QVERIFY(e.f.graj->isHidden());
         QVERIFY(!e.f.Ekranzapis->isHidden()); // turning the option off leaves the panel
-        e.run(&TForm1::testmultimedialny1Click);
+        e.toggleMultimedia();
 
         // Entering hides the panel but not graj; with no file held, playing fails.
         e.enter();
@@ -830,7 +829,7 @@ private slots:
     {
         Editor e;
         e.accept(QStringLiteral("tab"));
-        e.run(&TForm1::testmultimedialny1Click);
+        e.toggleMultimedia();
         e.f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&e.f));
         e.f.Edit1->setFocus();
@@ -849,6 +848,58 @@ private slots:
             QTest::keyClick(focus, Qt::Key_Tab);
         }
         QCOMPARE(visited, expected);
+    }
+
+    void writtenInTheEditorThenTakenInTheRunner()
+    {
+        Editor e;
+        e.click(e.f.Label2); // "zapis tekstu"
+        retype(e.f.nazwaplikuEdit, QStringLiteral("runda"));
+        e.click(e.f.AkceptujeNazweButon);
+
+        struct Question
+        {
+            QString text;
+            QString correct;
+        };
+        const Question questions[] = {{QStringLiteral("Stolica Polski?"), QStringLiteral("B")},
+                                      {QStringLiteral("Najdłuższa rzeka?"), QStringLiteral("C")},
+                                      {QStringLiteral("Ile nóg ma pająk?"), QStringLiteral("A")}};
+        for (int i = 0; i < 3; ++i) {
+            if (i > 0)
+                e.click(e.f.New);
+            type(e.f.Edit1, questions[i].text);
+            for (QLineEdit* answer : {e.f.Edit2, e.f.Edit3, e.f.Edit4, e.f.Edit5})
+                type(answer, QStringLiteral("odpowiedź ").append(answer->objectName()));
+            type(e.f.combo->lineEdit(), questions[i].correct);
+            if (i < 2) // the last one is written by the finish
+                e.click(e.f.Save);
+        }
+        e.click(e.f.zakonczzapis);
+        QCOMPARE(e.fake.boxes.errors, QStringList());
+        QCOMPARE(e.fake.boxes.informations, QStringList({Saved}));
+
+        // Taken: two of three answered correctly.
+        e.click(e.f.Label3); // "czytaj test"
+        const auto found = e.f.FileListBox1->findItems(QStringLiteral("runda.TST"), Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        QTest::mouseClick(e.f.FileListBox1->viewport(), Qt::LeftButton, {},
+                          e.f.FileListBox1->visualItemRect(found.first()).center());
+        QCOMPARE(e.f.PytLabel->text(), questions[0].text);
+
+        TRaport& raport = e.app.raport();
+        QVERIFY(QTest::qWaitForWindowExposed(&raport));
+        QTest::keyClicks(raport.imieEdit, QStringLiteral("Ola"));
+        e.click(raport.Zamknij);
+        QVERIFY(e.f.isEnabled());
+
+        for (QToolButton* chosen : {e.f.B, e.f.A, e.f.A}) {
+            e.click(chosen);
+            e.click(e.f.nastepne);
+        }
+        QCOMPARE(e.fake.boxes.errors, QStringList());
+        QCOMPARE(raport.wynik->text(),
+                 QStringLiteral("Ola w tescie: \"runda\" odpowiedziałes prawidłowo na  2 z 3 pytań"));
     }
 };
 
