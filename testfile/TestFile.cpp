@@ -133,19 +133,30 @@ void TTestFile::WriteRecord()
 {
     if (!isOpen() || m_readOnly)
         platform::raise(QStringLiteral("File access denied"));
+    struct stat before
+    {
+    };
+    if (::fstat(m_fd, &before) != 0)
+        raiseErrno(errno);
     std::size_t done = 0;
     const off_t offset = static_cast<off_t>(m_position) * RecordSize;
     while (done < RecordSize) {
         const ssize_t n = ::pwrite(m_fd, RecordBuffer.bytes.data() + done, RecordSize - done,
                                    offset + static_cast<off_t>(done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            raiseErrno(errno);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+            continue;
         }
-        if (n == 0)
-            raiseErrno(ENOSPC);
-        done += static_cast<std::size_t>(n);
+        if (n < 0 && errno == EINTR)
+            continue;
+        const int err = n < 0 ? errno : ENOSPC;
+        // A record that could not be written whole must not stay behind as a partial last
+        // record: the file would no longer be a whole number of records.
+        if (before.st_size < offset + static_cast<off_t>(RecordSize)) {
+            const int cut = ::ftruncate(m_fd, before.st_size);
+            Q_UNUSED(cut) // the write error is the one to report
+        }
+        raiseErrno(err);
     }
     ++m_position;
 }

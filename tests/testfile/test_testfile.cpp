@@ -306,6 +306,11 @@ private slots:
         for (int i = 0; i < 1000 && error.isEmpty(); ++i)
             error = errorOf([&] { file.WriteRecord(); });
         QCOMPARE(error, QStringLiteral("Disk full"));
+        // The records written before are intact and no partial record is left behind.
+        const qint64 size = QFileInfo(mount.filePath(QStringLiteral("big.TST"))).size();
+        QVERIFY(size > 0);
+        QCOMPARE(size % 670, 0);
+        QVERIFY(file.AtEnd());
     }
 
     void bindingANewNameClosesTheOldFile()
