@@ -90,14 +90,14 @@ QString withFolder(QString text, const QString& folder)
     return text.replace(QLatin1String("<dir>"), folder);
 }
 
-QByteArray pngBytes(int width, int height)
+QByteArray pictureBytes(int width, int height, const char* format = "PNG")
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::red);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, format);
     return bytes;
 }
 
@@ -383,7 +383,7 @@ private slots:
         folder.write(QStringLiteral("prez/strona.htm"), page("", "<p>Pierwsza</p>"));
         folder.write(QStringLiteral("prez/druga.htm"), page("<bgsound src=tlo.mid>", "<p>Druga</p>"));
         folder.write(QStringLiteral("prez/Druga.html"), page("", "<p>Druga HTML</p>"));
-        folder.write(QStringLiteral("prez/obrazki/kot.png"), pngBytes(40, 30));
+        folder.write(QStringLiteral("prez/obrazki/kot.png"), pictureBytes(40, 30));
         folder.write(QStringLiteral("prez/notatki.txt"), "tekst");
         folder.write(QStringLiteral("prez/notatki"), "tekst");
         const QString pageFolder = folder.filePath(QStringLiteral("prez"));
@@ -396,14 +396,26 @@ private slots:
         QCOMPARE(v.requests, requests);
     }
 
+    void pictureShownAloneAsThePage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("PNG") << "kot.png" << QByteArray("PNG");
+        QTest::newRow("BMP") << "kot.bmp" << QByteArray("BMP");
+        QTest::newRow("JPEG") << "kot.jpg" << QByteArray("JPG");
+        QTest::newRow("JPEG, long extension") << "kot.JPEG" << QByteArray("JPG");
+    }
     void pictureShownAloneAsThePage()
     {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
         quizztest::WorkingFolder folder;
         folder.write(QStringLiteral("strona.htm"), page("", "<p>Pierwsza</p>"));
-        folder.write(QStringLiteral("kot.png"), pngBytes(40, 30));
+        folder.write(name, pictureBytes(40, 30, format));
         RecordingViewer v;
         v.viewer.LoadFromFile(QStringLiteral("strona.htm"));
-        v.viewer.FollowLink(QStringLiteral("kot.png"));
+        v.requests.clear();
+        v.viewer.FollowLink(name);
 
         QString imageName;
         for (QTextBlock block = v.viewer.document()->begin(); block.isValid(); block = block.next()) {
@@ -417,6 +429,23 @@ private slots:
         const QImage shown =
             v.viewer.document()->resource(QTextDocument::ImageResource, QUrl(imageName)).value<QImage>();
         QCOMPARE(shown.size(), QSize(40, 30));
+        QCOMPARE(v.viewer.CurrentFile(), folder.filePath(name));
+        QCOMPARE(v.requests, QStringList());
+    }
+
+    void unreadablePictureKeepsThePage()
+    {
+        quizztest::WorkingFolder folder;
+        folder.write(QStringLiteral("strona.htm"), page("", "<p>Pierwsza</p>"));
+        folder.write(QStringLiteral("zepsuty.jpg"), "not a picture");
+        folder.write(QStringLiteral("zepsuty.png"), "not a picture");
+        RecordingViewer v;
+        v.viewer.LoadFromFile(QStringLiteral("strona.htm"));
+        QVERIFY(!errorOf([&] { v.viewer.FollowLink(QStringLiteral("zepsuty.jpg")); }).isEmpty());
+        QCOMPARE(errorOf([&] { v.viewer.FollowLink(QStringLiteral("zepsuty.png")); }),
+                 QStringLiteral("Cannot open file ") + folder.filePath(QStringLiteral("zepsuty.png")));
+        QCOMPARE(v.viewer.CurrentFile(), folder.filePath(QStringLiteral("strona.htm")));
+        QVERIFY(v.viewer.toPlainText().contains(QStringLiteral("Pierwsza")));
     }
 
     void picturesOfAPageFoundInItsFolder_data()
@@ -431,8 +460,8 @@ private slots:
     {
         QFETCH(QString, src);
         quizztest::WorkingFolder folder;
-        folder.write(QStringLiteral("prez/obrazki/kot.png"), pngBytes(40, 30));
-        folder.write(QStringLiteral("prez/obrazki/maly kot.png"), pngBytes(40, 30));
+        folder.write(QStringLiteral("prez/obrazki/kot.png"), pictureBytes(40, 30));
+        folder.write(QStringLiteral("prez/obrazki/maly kot.png"), pictureBytes(40, 30));
         const QString written = withFolder(src, folder.filePath(QStringLiteral("prez")));
         folder.write(QStringLiteral("prez/strona.htm"), page("", "<img src=\"" + written.toUtf8() + "\">"));
         RecordingViewer v;

@@ -376,21 +376,22 @@ private slots:
 
     void scrollBarOptionToggles_data()
     {
-        // From a menu click the checkable action has flipped its own mark already.
-        QTest::addColumn<bool>("markFlippedFirst");
+        // Through the menu, the checkable action flips its own mark before the handler runs.
+        QTest::addColumn<bool>("throughMenu");
         QTest::newRow("direct call") << false;
         QTest::newRow("menu click") << true;
     }
     void scrollBarOptionToggles()
     {
-        QFETCH(bool, markFlippedFirst);
+        QFETCH(bool, throughMenu);
         Fixture f;
         QVERIFY(!f.form->pasek->isChecked());
         QCOMPARE(f.form->HTML->ScrollBars(), ThtmlLite::ssNone);
         const auto click = [&] {
-            if (markFlippedFirst)
-                f.form->pasek->setChecked(!f.form->pasek->isChecked());
-            f.form->pasekClick();
+            if (throughMenu)
+                f.form->pasek->trigger();
+            else
+                f.form->pasekClick();
         };
         click();
         QVERIFY(f.form->pasek->isChecked());
