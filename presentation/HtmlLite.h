@@ -48,7 +48,6 @@ public:
 
     // The full name of the page shown; empty while the viewer is empty.
     const QString& CurrentFile() const { return m_currentFile; }
-    const QString& BaseFolder() const { return m_baseFolder; }
 
     void setScrollBars(TScrollStyle style);
     TScrollStyle ScrollBars() const { return m_scrollBars; }

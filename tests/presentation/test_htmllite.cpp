@@ -210,6 +210,11 @@ private slots:
             << page("", "<p>\xbf\xf3\xb3w</p><bgsound src=\"d\x9fwi\xea"
                         "k.wav\">")
             << QStringList{"stop", "play dźwięk.wav 1"};
+        QTest::newRow("Windows-1250 page with its charset declared")
+            << page("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">",
+                    "<bgsound src=\"d\x9fwi\xea"
+                    "k.wav\">")
+            << QStringList{"stop", "play dźwięk.wav 1"};
         QTest::newRow("not well-formed")
             << QByteArray("<p><b>x<bgsound src=a.mid></i><table><tr><bgsound src=b.mid></td>")
             << QStringList{"stop", "play a.mid 1", "play b.mid 1"};
