@@ -200,6 +200,36 @@ private slots:
         QCOMPARE(clicked.count(), enabled ? 1 : 0);
     }
 
+    // The page-switching links and menu entries close the media device before they switch:
+    // one close per click shows that the handler ran, and ran once.
+    void eachLinkAndEntryRunsItsHandlerOnce_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("page");
+        QTest::newRow("prezentacja") << "Label12" << int(TForm1::PageMenu);
+        QTest::newRow("czytaj test") << "Label3" << int(TForm1::PageMenu);
+        QTest::newRow("zapis tekstu") << "Label2" << int(TForm1::PageEditor);
+        QTest::newRow("napisz nowy test") << "nowy1" << int(TForm1::PageEditor);
+        QTest::newRow("otwórz istniejący test") << "otwrz1" << int(TForm1::PageMenu);
+    }
+    void eachLinkAndEntryRunsItsHandlerOnce()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, page);
+        quizztest::WorkingFolder folder;
+        Shell shell;
+        QVERIFY(shell.exposed());
+        shell.form->showPage(TForm1::PageTest);
+        shell.fakes.media.calls.clear();
+        if (shell.link(control))
+            QTest::mouseClick(shell.form->windowHandle(), Qt::LeftButton, {}, shell.place(control));
+        else
+            (control == QLatin1String("nowy1") ? shell.form->nowy1 : shell.form->otwrz1)->trigger();
+        QCOMPARE(shell.fakes.media.calls.count(QStringLiteral("close")), 1);
+        QCOMPARE(shell.form->Notebook1->currentIndex(), page);
+        QVERIFY(shell.fakes.boxes.errors.isEmpty());
+    }
+
     void statusLineShowsHintUnderPointer_data()
     {
         QTest::addColumn<QString>("disabled");
