@@ -1,30 +1,233 @@
 #include "platform/MediaDevice.h"
 
+#include "platform/Files.h"
 #include "platform/QuizError.h"
+
+#include <QApplication>
+#include <QAudioOutput>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QMediaMetaData>
+#include <QMediaPlayer>
+#include <QTimer>
+#include <QUrl>
+#include <QVideoSink>
+#include <QVideoWidget>
 
 namespace platform {
 
+namespace {
+
+QUrl localUrl(const QString& fileName)
+{
+    return QUrl::fromLocalFile(QFileInfo(resolvePath(fileName)).absoluteFilePath());
+}
+
+bool existingFile(const QString& fileName)
+{
+    return !fileName.isEmpty() && QFileInfo(resolvePath(fileName)).isFile();
+}
+
+std::unique_ptr<QMediaPlayer> makePlayer()
+{
+    auto player = std::make_unique<QMediaPlayer>();
+    player->setAudioOutput(new QAudioOutput(player.get()));
+    return player;
+}
+
+} // namespace
+
 MediaDevice::MediaDevice() = default;
-MediaDevice::~MediaDevice() = default;
-void MediaDevice::close() {}
+
+MediaDevice::~MediaDevice()
+{
+    m_open = false;
+    m_player.reset();
+    delete m_video.data();
+}
+
+QVideoWidget* MediaDevice::videoWidget() const
+{
+    return m_video;
+}
+
+void MediaDevice::close()
+{
+    if (m_video)
+        m_video->hide();
+    m_open = false;
+    m_displayRect.reset();
+    if (!m_player)
+        return;
+    m_player->stop();
+    m_player->setSource(QUrl());
+}
+
 void MediaDevice::setFileName(const QString& fileName)
 {
     m_fileName = fileName;
 }
+
 QString MediaDevice::fileName() const
 {
     return m_fileName;
 }
-void MediaDevice::open() {}
+
+void MediaDevice::prepareOutputs()
+{
+    if (!m_player)
+        m_player = makePlayer();
+    // A panel that was deleted took its video widget along.
+    if (!m_video) {
+        m_video = new QVideoWidget(m_display);
+        m_video->hide();
+        // Queued: the sink announces a new size while it holds the lock that videoSize() takes.
+        QObject::connect(
+            m_video->videoSink(), &QVideoSink::videoSizeChanged, m_video,
+            [this] {
+                if (m_open && m_video->isVisible())
+                    fitVideo();
+            },
+            Qt::QueuedConnection);
+    }
+    m_player->setVideoOutput(m_video.data());
+}
+
+void MediaDevice::open()
+{
+    close();
+    if (!existingFile(m_fileName))
+        raise(QStringLiteral("The specified file was not found"));
+    prepareOutputs();
+
+    // Preroll takes a few tens of milliseconds; errors come in bursts, and only the first
+    // one counts. The watchdog keeps a file that never finishes loading from holding the
+    // program. User input waits meanwhile, so no handler runs inside another.
+    QString error;
+    bool decided = false;
+    QEventLoop loop;
+    const auto decide = [&] {
+        decided = true;
+        loop.quit();
+    };
+    QObject::connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, &loop,
+                     [&](QMediaPlayer::MediaStatus status) {
+                         if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)
+                             decide();
+                         else if (status == QMediaPlayer::InvalidMedia) {
+                             if (error.isEmpty())
+                                 error = m_player->errorString();
+                             decide();
+                         }
+                     });
+    QObject::connect(m_player.get(), &QMediaPlayer::errorOccurred, &loop,
+                     [&](QMediaPlayer::Error, const QString& text) {
+                         if (error.isEmpty())
+                             error = text;
+                         decide();
+                     });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, &loop, [&] {
+        error = QStringLiteral("Cannot open media file %1").arg(m_fileName);
+        decide();
+    });
+
+    m_player->setSource(localUrl(m_fileName));
+    if (!decided) {
+        watchdog.start(OpenTimeoutMs);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    if (!error.isEmpty() || !decided) {
+        // The rest of an error burst, and errors of this source that arrive late, go with
+        // the player they belong to; the next open starts on a fresh one.
+        m_player.reset();
+        if (error.isEmpty())
+            error = QStringLiteral("Cannot open media file %1").arg(m_fileName);
+        raise(error);
+    }
+    m_open = true;
+    if (m_player->hasVideo())
+        placeVideo();
+}
+
+void MediaDevice::placeVideo()
+{
+    if (m_display && m_video->parentWidget() != m_display)
+        m_video->setParent(m_display);
+    fitVideo();
+    m_video->show();
+    if (m_display)
+        m_video->raise();
+}
+
+void MediaDevice::fitVideo()
+{
+    if (m_displayRect) {
+        if (m_display)
+            m_video->setGeometry(*m_displayRect);
+        else
+            m_video->resize(m_displayRect->size());
+        return;
+    }
+    // Until a display rectangle says otherwise, the video keeps its own size, at the
+    // panel's corner. The size is known once the first frame has arrived.
+    QSize size = m_video->videoSink()->videoSize();
+    if (size.isEmpty() && m_player)
+        size = m_player->metaData().value(QMediaMetaData::Resolution).toSize();
+    if (size.isEmpty())
+        size = m_display ? m_display->size() : QSize(320, 240);
+    if (m_display)
+        m_video->setGeometry(QRect(QPoint(0, 0), size));
+    else
+        m_video->resize(size); // no panel given yet: a window of its own
+}
+
 void MediaDevice::play()
 {
-    raise(QStringLiteral("No MCI device open"));
+    if (!m_open || !m_player)
+        raise(QStringLiteral("No MCI device open"));
+    if (m_player->mediaStatus() == QMediaPlayer::EndOfMedia)
+        m_player->setPosition(0);
+    if (m_player->playbackState() != QMediaPlayer::PlayingState)
+        m_player->play();
 }
-void MediaDevice::setDisplay(QWidget*) {}
-void MediaDevice::setDisplayRect(const QRect&) {}
+
+void MediaDevice::setDisplay(QWidget* panel)
+{
+    m_display = panel;
+    if (!m_video || m_video->parentWidget() == panel)
+        return;
+    const bool visible = m_video->isVisible();
+    m_video->setParent(panel);
+    if (visible)
+        placeVideo();
+}
+
+void MediaDevice::setDisplayRect(const QRect& rect)
+{
+    if (!m_open)
+        return;
+    m_displayRect = rect;
+    if (m_video && m_video->isVisible())
+        fitVideo();
+}
 
 SystemSound::SystemSound() = default;
 SystemSound::~SystemSound() = default;
-void SystemSound::playAsync(const QString&) {}
+
+void SystemSound::playAsync(const QString& fileName)
+{
+    if (!existingFile(fileName)) {
+        QApplication::beep();
+        return;
+    }
+    if (!m_player)
+        m_player = makePlayer();
+    m_player->stop();
+    m_player->setSource(localUrl(fileName));
+    m_player->play();
+}
 
 } // namespace platform

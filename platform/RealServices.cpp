@@ -1,5 +1,6 @@
 #include "platform/RealServices.h"
 
+#include "platform/Files.h"
 #include "platform/MediaDevice.h"
 
 #include <QApplication>
@@ -20,8 +21,14 @@ class ProgramStarter : public IProgramStarter
 public:
     void start(const QString& program, const QString& parameters) override
     {
+        // Always a path: a bare name would otherwise be looked up on the PATH and start
+        // some other program than the file named.
+        const QFileInfo info(resolvePath(program));
+        if (!info.isFile())
+            return;
+        const QString path = info.absoluteFilePath();
         const QStringList arguments = QProcess::splitCommand(parameters);
-        QFile file(program);
+        QFile file(path);
         QByteArray magic;
         if (file.open(QIODevice::ReadOnly))
             magic = file.read(2);
@@ -29,12 +36,12 @@ public:
         if (magic == "MZ") {
             const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
             if (!wine.isEmpty()) {
-                QProcess::startDetached(wine, QStringList{program} + arguments);
+                QProcess::startDetached(wine, QStringList{path} + arguments);
                 return;
             }
         }
-        if (QFileInfo(program).isExecutable())
-            QProcess::startDetached(program, arguments);
+        if (info.isExecutable())
+            QProcess::startDetached(path, arguments);
     }
 };
 
