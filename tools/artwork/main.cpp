@@ -3,6 +3,7 @@
 // averaging, which keeps edges clean at 16 pixels and gives the collages soft light.
 //
 //   quizzarium_artwork <folder>
+//   quizzarium_artwork --icons <folder>   the desktop icon in the hicolor sizes
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -475,9 +477,11 @@ QImage menuCollage()
 
 // --- icons
 
-QImage writtenSheet()
+// Designed at 32 pixels; other sizes are the same drawing scaled, for the desktop icon.
+QImage writtenSheet(int size = 32)
 {
-    return render({32, 32}, 8, [](QPainter& p) {
+    return render({size, size}, std::max(2, 256 / size), [size](QPainter& p) {
+        p.scale(size / 32.0, size / 32.0);
         // the sheet with a folded corner
         QPainterPath sheet;
         sheet.moveTo(5.5, 2.5);
@@ -720,18 +724,37 @@ bool save(const QImage& image, const QDir& folder, const QString& name)
 
 } // namespace
 
+bool makeFolder(const QDir& folder)
+{
+    if (folder.exists() || QDir().mkpath(folder.path()))
+        return true;
+    std::fprintf(stderr, "cannot make %s\n", qPrintable(folder.path()));
+    return false;
+}
+
+// The program's icon for the desktop's menus: the window icon in the usual theme sizes.
+int saveDesktopIcons(const QDir& theme)
+{
+    bool ok = true;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QDir apps(theme.filePath(QStringLiteral("%1x%1/apps").arg(size)));
+        ok &= makeFolder(apps) && save(writtenSheet(size), apps, QStringLiteral("quizzarium.png"));
+    }
+    return ok ? 0 : 1;
+}
+
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--icons") == 0)
+        return saveDesktopIcons(QDir(QString::fromLocal8Bit(argv[2])));
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <folder>\n       %s --icons <folder>\n", argv[0], argv[0]);
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!folder.exists() && !QDir().mkpath(folder.path())) {
-        std::fprintf(stderr, "cannot make %s\n", argv[1]);
+    if (!makeFolder(folder))
         return 1;
-    }
     bool ok = true;
     ok &= save(headerBand(), folder, QStringLiteral("image3.jpg"));
     ok &= save(sideCollage(), folder, QStringLiteral("image2.jpg"));
