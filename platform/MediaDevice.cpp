@@ -57,10 +57,12 @@ void MediaDevice::close()
         m_video->hide();
     m_open = false;
     m_displayRect.reset();
-    if (!m_player)
-        return;
-    m_player->stop();
-    m_player->setSource(QUrl());
+    // Each open gets a player of its own: errors of a file that arrive late, after the
+    // next open, go with the player they belong to.
+    if (m_player) {
+        m_player->stop();
+        m_player.reset();
+    }
 }
 
 void MediaDevice::setFileName(const QString& fileName)
@@ -140,9 +142,7 @@ void MediaDevice::open()
     }
 
     if (!error.isEmpty() || !decided) {
-        // The rest of an error burst, and errors of this source that arrive late, go with
-        // the player they belong to; the next open starts on a fresh one.
-        m_player.reset();
+        m_player.reset(); // and with it the rest of the error burst
         if (error.isEmpty())
             error = QStringLiteral("Cannot open media file %1").arg(m_fileName);
         raise(error);
@@ -156,6 +156,8 @@ void MediaDevice::placeVideo()
 {
     if (m_display && m_video->parentWidget() != m_display)
         m_video->setParent(m_display);
+    if (!m_display)
+        m_video->setWindowTitle(QFileInfo(m_fileName).fileName());
     fitVideo();
     m_video->show();
     if (m_display)

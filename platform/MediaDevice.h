@@ -13,8 +13,8 @@ class QVideoWidget;
 
 namespace platform {
 
-// The media device on Qt Multimedia (GStreamer). The player itself is created on first use:
-// loading the media framework would cost start-up time.
+// The media device on Qt Multimedia (GStreamer). Players are made when a file is opened,
+// never at start-up: loading the media framework would cost start-up time.
 class MediaDevice : public IMediaDevice
 {
 public:
@@ -31,7 +31,7 @@ public:
     void setDisplay(QWidget* panel) override;
     void setDisplayRect(const QRect& rect) override;
 
-    // For observers (tests): null until the first open.
+    // For observers (tests): the player of the open file, null when none is open.
     QMediaPlayer* player() const { return m_player.get(); }
     QVideoWidget* videoWidget() const;
     bool isOpen() const { return m_open; }
