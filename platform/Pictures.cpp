@@ -109,7 +109,8 @@ QImage loadJpeg(const QByteArray& data)
 
 QImage LoadPicture(const QString& path)
 {
-    const QString extension = QFileInfo(path).suffix();
+    // "\" separates folders in names written on Windows: a dot in a folder's name is no extension.
+    const QString extension = QFileInfo(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'))).suffix();
     const QString lower = extension.toLower();
     const bool bmp = lower == QLatin1String("bmp");
     if (!bmp && lower != QLatin1String("jpg") && lower != QLatin1String("jpeg"))

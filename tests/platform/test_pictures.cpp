@@ -187,6 +187,8 @@ private slots:
         QTest::newRow("extension checked before the file")
             << "brak.PNG" << QByteArray() << "Unknown picture file extension (.PNG)";
         QTest::newRow("no extension") << "obraz" << QByteArray("x") << "Unknown picture file extension (.)";
+        QTest::newRow("dot only in a Windows folder name")
+            << "zdj.2024\\obraz" << QByteArray("x") << "Unknown picture file extension (.)";
     }
     void reportsWhatCannotBeLoaded()
     {
