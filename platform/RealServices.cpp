@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -75,10 +76,20 @@ class SystemClock : public IClock
 public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
     QString shortDateFormat() const override { return QLocale::system().dateFormat(QLocale::ShortFormat); }
-    QString longTimeFormat() const override { return QLocale::system().timeFormat(QLocale::LongFormat); }
+    QString longTimeFormat() const override { return platform::longTimeFormat(QLocale::system()); }
 };
 
 } // namespace
+
+QString longTimeFormat(const QLocale& locale)
+{
+    // The long time format of Linux locales ends in the time zone ("t"); the report log's
+    // time is the clock time alone, as a desktop's regional long time shows it.
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    static const QRegularExpression zone(QStringLiteral(R"(\s*\bt+\b\s*)"));
+    format.replace(zone, QStringLiteral(" "));
+    return format.trimmed();
+}
 
 RealServices::RealServices()
     : m_media(std::make_unique<MediaDevice>()), m_sound(std::make_unique<SystemSound>()),

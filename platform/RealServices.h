@@ -2,9 +2,16 @@
 
 #include "platform/Services.h"
 
+#include <QString>
+
 #include <memory>
 
+class QLocale;
+
 namespace platform {
+
+// The locale's long time format without the time zone.
+QString longTimeFormat(const QLocale& locale);
 
 // The real implementation of every service, as the program uses them.
 class RealServices

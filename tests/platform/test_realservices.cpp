@@ -3,6 +3,7 @@
 #include "platform/RealServices.h"
 
 #include <QFile>
+#include <QLocale>
 
 namespace {
 
@@ -20,6 +21,24 @@ class TestRealServices : public QObject
 {
     Q_OBJECT
 private slots:
+    void longTimeFormatHasNoTimeZone_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("pl_PL") << "pl_PL"
+                               << "HH:mm:ss";
+        QTest::newRow("en_US") << "en_US"
+                               << "h:mm:ss AP";
+        QTest::newRow("C") << "C"
+                           << "HH:mm:ss";
+    }
+    void longTimeFormatHasNoTimeZone()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, format);
+        QCOMPARE(platform::longTimeFormat(QLocale(locale)), format);
+    }
+
     void startsTheProgramNamedWithItsParameters_data()
     {
         QTest::addColumn<QString>("file");
