@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/Accessibility.h"
 #include "app/Unit1.h"
 #include "app/o_autorze.h"
 #include "runner/Unit2.h"
@@ -9,6 +10,7 @@ TApplication::TApplication(const platform::Services& services)
       Autor(std::make_unique<TAutor>(services))
 {
     Form1->setWindows(Raport.get(), Autor.get());
+    a11y::nameControls(*Form1, *Raport, *Autor);
 }
 
 TApplication::~TApplication() = default;

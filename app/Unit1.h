@@ -19,6 +19,7 @@
 class QAction;
 class QComboBox;
 class QFrame;
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QMenu;
@@ -129,6 +130,10 @@ public:
     void DClick();
     void nastepneClick();
     void glosClick();
+    // A key pressed in the main window: on page "test" the letters A to D and the digits 1 to
+    // 4 click an answer button, Enter and Space "Następne pytanie". True when it was the
+    // runner's key.
+    bool runnerKeyPress(const QWidget* receiver, const QKeyEvent& key);
 
     // --- editor: page "zapistestu" (editor/Editor.cpp)
     QLabel* Label4 = nullptr;

@@ -2,16 +2,20 @@
 
 #include "app/Unit1.h"
 
+#include "app/Accessibility.h"
 #include "platform/Files.h"
 #include "platform/Hints.h"
 #include "platform/Pictures.h"
 #include "runner/Unit2.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFrame>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
@@ -83,7 +87,29 @@ void setCaption(QToolButton* button, const QString& caption, const QColor& colou
     QPalette pal = button->palette();
     pal.setColor(QPalette::ButtonText, colour);
     button->setPalette(pal);
+    // The button's name is its letter: a listener learns nothing from "X".
+    const QString letter = button->objectName();
+    button->setAccessibleName(a11y::answerButtonName(letter.front(), caption != letter));
 }
+
+// Hands the main window's keys to the runner before the control with the focus sees them:
+// Space on a focused button means "next question" on page "test", not a click on that button.
+class RunnerKeys : public QObject
+{
+public:
+    explicit RunnerKeys(TForm1* form) : QObject(form), m_form(form) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        return m_form->runnerKeyPress(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event));
+    }
+
+private:
+    TForm1* m_form;
+};
 
 QIcon speakerIcon(const QStyle* style)
 {
@@ -198,6 +224,52 @@ void TForm1::connectRunner()
     onEvent(D, &QToolButton::clicked, &TForm1::DClick);
     onEvent(nastepne, &QPushButton::clicked, &TForm1::nastepneClick);
     onEvent(glos, &QPushButton::clicked, &TForm1::glosClick);
+    qApp->installEventFilter(new RunnerKeys(this));
+}
+
+bool TForm1::runnerKeyPress(const QWidget* receiver, const QKeyEvent& key)
+{
+    // Only page "test" has keys; what is typed into the other windows (the name prompt) or
+    // on the other pages is theirs, and so is the menu bar's own keyboard use.
+    if (receiver->window() != this || Notebook1->currentIndex() != PageTest ||
+        qobject_cast<const QMenuBar*>(receiver))
+        return false;
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    QAbstractButton* button = nullptr;
+    switch (key.key()) {
+    case Qt::Key_A:
+    case Qt::Key_1:
+        button = A;
+        break;
+    case Qt::Key_B:
+    case Qt::Key_2:
+        button = B;
+        break;
+    case Qt::Key_C:
+    case Qt::Key_3:
+        button = C;
+        break;
+    case Qt::Key_D:
+    case Qt::Key_4:
+        button = D;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // Only while the button is offered; otherwise the key does nothing at all.
+        button = nastepne->isHidden() ? nullptr : nastepne;
+        break;
+    default:
+        return false;
+    }
+    // While the result dialog holds the window disabled, a key does what a click does: nothing.
+    if (!isEnabled())
+        return false;
+    // A key held down is one press, as a button held down is one click.
+    if (button && !key.isAutoRepeat())
+        button->click();
+    return true;
 }
 
 void TForm1::Label3Click()
