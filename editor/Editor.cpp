@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 
 #include <initializer_list>
@@ -396,9 +397,13 @@ void TForm1::RebuildQuestionList()
     TestFile.RecordIndex = 0;
     TestFile.GoToRecord(0);
     list->Clear();
+    // The list takes the questions in one insertion, which its view answers once rather than
+    // once per question. Whatever was read before a failing record is listed all the same.
+    QStringList questions;
+    const auto fillList = qScopeGuard([&] { list->addItems(questions); });
     while (!TestFile.AtEnd()) {
         TestFile.ReadRecord();
-        list->addItem(TestFile.RecordBuffer.text(Field::Question));
+        questions.append(TestFile.RecordBuffer.text(Field::Question));
         ++TestFile.RecordIndex;
         TestFile.GoToRecord(TestFile.RecordIndex);
     }

@@ -10,6 +10,9 @@ TListBox::TListBox(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(false);
+    // Every entry is one line in the same font. Measuring each one on its own took most of
+    // the time of opening a long test.
+    setUniformItemSizes(true);
 }
 
 void TListBox::selectItem(int n)
