@@ -6,56 +6,66 @@
 #include <QStringDecoder>
 
 #include <libxml/HTMLparser.h>
+#include <libxml/parserInternals.h>
 
 #include <functional>
 #include <limits>
-#include <memory>
 
 namespace presentation {
 
 namespace {
 
-struct DocFree
-{
-    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
-};
-using DocPtr = std::unique_ptr<xmlDoc, DocFree>;
+// The start tags of a page in document order, as libxml2's recovering HTML parser sees
+// them (implied ones included, none inside comments or scripts), given as the tag's name and
+// its attribute list. The parser builds no tree: a page is read for a few tags only. It never
+// touches the network and ignores what the page says about its own encoding: the caller has
+// already chosen one. visit returns false to stop.
+using TagVisitor = std::function<bool(const xmlChar* name, const xmlChar** attributes)>;
 
-// Recovering parse that never touches the network and ignores what the page says about
-// its own encoding: the caller has already chosen one.
-DocPtr parseHtml(const QByteArray& bytes, const char* encoding)
+void forEachStartTag(const QByteArray& bytes, const char* encoding, const TagVisitor& visit)
 {
     xmlInitParser();
-    constexpr int options = HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
-                            HTML_PARSE_NONET | HTML_PARSE_IGNORE_ENC;
     const int size = static_cast<int>(std::min<qsizetype>(bytes.size(), std::numeric_limits<int>::max()));
-    return DocPtr(htmlReadMemory(bytes.constData(), size, nullptr, encoding, options));
-}
-
-void forEachElement(xmlNode* node, const std::function<void(xmlNode*)>& visit)
-{
-    for (; node; node = node->next) {
-        if (node->type == XML_ELEMENT_NODE)
-            visit(node);
-        forEachElement(node->children, visit);
+    htmlParserCtxtPtr ctxt = htmlCreateMemoryParserCtxt(bytes.constData(), size);
+    if (!ctxt)
+        return;
+    struct Walk
+    {
+        htmlParserCtxtPtr ctxt;
+        const TagVisitor& visit;
+    } walk{ctxt, visit};
+    *ctxt->sax = htmlSAXHandler{};
+    ctxt->sax->startElement = [](void* data, const xmlChar* name, const xmlChar** attributes) {
+        auto* w = static_cast<Walk*>(data);
+        if (!w->visit(name, attributes))
+            xmlStopParser(w->ctxt);
+    };
+    ctxt->userData = &walk;
+    if (xmlCharEncodingHandlerPtr handler = xmlFindCharEncodingHandler(encoding)) {
+        xmlSwitchToEncoding(ctxt, handler);
+        // Marks the encoding as settled, as htmlReadMemory does.
+        xmlFree(const_cast<xmlChar*>(ctxt->input->encoding));
+        ctxt->input->encoding = xmlStrdup(reinterpret_cast<const xmlChar*>(encoding));
     }
+    htmlCtxtUseOptions(ctxt, HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
+                                 HTML_PARSE_NONET | HTML_PARSE_IGNORE_ENC);
+    htmlParseDocument(ctxt);
+    if (ctxt->myDoc)
+        xmlFreeDoc(ctxt->myDoc);
+    htmlFreeParserCtxt(ctxt);
 }
 
-bool isElement(const xmlNode* node, const char* name)
+bool isElement(const xmlChar* name, const char* wanted)
 {
-    return xmlStrcasecmp(node->name, reinterpret_cast<const xmlChar*>(name)) == 0;
+    return xmlStrcasecmp(name, reinterpret_cast<const xmlChar*>(wanted)) == 0;
 }
 
-// The value of an attribute, or a null string when the element has none.
-QString attribute(xmlNode* node, const char* name)
+// The value of an attribute, or a null string when the tag has none.
+QString attribute(const xmlChar** attributes, const char* name)
 {
-    for (xmlAttr* attr = node->properties; attr; attr = attr->next) {
-        if (xmlStrcasecmp(attr->name, reinterpret_cast<const xmlChar*>(name)) != 0)
-            continue;
-        xmlChar* value = xmlNodeListGetString(node->doc, attr->children, 1);
-        QString text = value ? QString::fromUtf8(reinterpret_cast<const char*>(value)) : QStringLiteral("");
-        xmlFree(value);
-        return text;
+    for (const xmlChar** a = attributes; a && a[0]; a += 2) {
+        if (xmlStrcasecmp(a[0], reinterpret_cast<const xmlChar*>(name)) == 0)
+            return a[1] ? QString::fromUtf8(reinterpret_cast<const char*>(a[1])) : QStringLiteral("");
     }
     return {};
 }
@@ -80,23 +90,20 @@ bool isWin1250(const QString& charset)
 QString declaredCharset(const QByteArray& bytes)
 {
     // Every byte is a valid Latin-1 character, so the tags are found whatever the page's
-    // real encoding; a charset name is plain ASCII.
-    const DocPtr doc = parseHtml(bytes, "ISO-8859-1");
-    if (!doc)
-        return {};
+    // real encoding; a charset name is plain ASCII. The first declaration counts, so the
+    // page is read only as far as that.
     QString charset;
-    forEachElement(xmlDocGetRootElement(doc.get()), [&](xmlNode* node) {
-        if (!charset.isEmpty() || !isElement(node, "meta"))
-            return;
-        const QString direct = attribute(node, "charset");
-        if (!direct.trimmed().isEmpty()) {
+    forEachStartTag(bytes, "ISO-8859-1", [&](const xmlChar* name, const xmlChar** attributes) {
+        if (!isElement(name, "meta"))
+            return true;
+        const QString direct = attribute(attributes, "charset");
+        if (!direct.trimmed().isEmpty())
             charset = direct.trimmed();
-            return;
-        }
-        if (attribute(node, "http-equiv")
-                .trimmed()
-                .compare(QLatin1String("content-type"), Qt::CaseInsensitive) == 0)
-            charset = charsetOfContentType(attribute(node, "content"));
+        else if (attribute(attributes, "http-equiv")
+                     .trimmed()
+                     .compare(QLatin1String("content-type"), Qt::CaseInsensitive) == 0)
+            charset = charsetOfContentType(attribute(attributes, "content"));
+        return charset.isEmpty();
     });
     return charset;
 }
@@ -137,24 +144,22 @@ PageSource readPageSource(const QByteArray& bytes)
 {
     PageSource page;
     page.html = decodePage(bytes);
-    const DocPtr doc = parseHtml(page.html.toUtf8(), "UTF-8");
-    if (!doc)
-        return page;
     bool baseSeen = false;
-    forEachElement(xmlDocGetRootElement(doc.get()), [&](xmlNode* node) {
-        if (isElement(node, "bgsound")) {
-            const QString src = attribute(node, "src");
+    forEachStartTag(page.html.toUtf8(), "UTF-8", [&](const xmlChar* name, const xmlChar** attributes) {
+        if (isElement(name, "bgsound")) {
+            const QString src = attribute(attributes, "src");
             if (src.isNull())
-                return;
-            const QString loop = attribute(node, "loop");
+                return true;
+            const QString loop = attribute(attributes, "loop");
             page.sounds.append({src, loop.isNull() ? 1 : loopValue(loop)});
-        } else if (!baseSeen && isElement(node, "base")) {
-            const QString href = attribute(node, "href");
+        } else if (!baseSeen && isElement(name, "base")) {
+            const QString href = attribute(attributes, "href");
             if (!href.isNull()) {
                 page.baseHref = href;
                 baseSeen = true;
             }
         }
+        return true;
     });
     return page;
 }
