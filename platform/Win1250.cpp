@@ -42,8 +42,10 @@ QString fromWin1250(QByteArrayView bytes)
 {
     const auto& map = table().toUnicode;
     QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        text[i] = QChar(map[static_cast<unsigned char>(bytes[i])]);
+    // Through the raw buffer: indexing the string checks for sharing at every character.
+    QChar* out = text.data();
+    for (const char byte : bytes)
+        *out++ = QChar(map[static_cast<unsigned char>(byte)]);
     return text;
 }
 
