@@ -6,6 +6,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
 
 namespace {
 
@@ -19,6 +23,28 @@ void logNotice()
     if (log.open(QIODevice::WriteOnly | QIODevice::Append))
         log.write("notice\n");
 }
+
+// Lets the start-up benchmark see the moment the window is on the screen: with
+// QUIZZARIUM_REPORT_SHOWN set, "shown" goes to standard output once the window has been
+// exposed and drawn. Unset in normal use.
+class ShownReporter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, [] {
+                std::fputs("shown\n", stdout);
+                std::fflush(stdout);
+            });
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -44,5 +70,8 @@ int main(int argc, char* argv[])
         multinst::bringToFront(&windows.form1());
     });
     windows.form1().show();
+    ShownReporter reporter;
+    if (qEnvironmentVariableIsSet("QUIZZARIUM_REPORT_SHOWN"))
+        windows.form1().windowHandle()->installEventFilter(&reporter);
     return app.exec();
 }
