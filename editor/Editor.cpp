@@ -393,6 +393,7 @@ void TForm1::ShowEditorRecord()
 void TForm1::RebuildQuestionList()
 {
     auto* list = static_cast<editor::TListBox*>(ListBoxZapis);
+    const TTestFile::ReadAhead readAhead(TestFile);
     const std::int32_t remembered = TestFile.RecordIndex;
     TestFile.RecordIndex = 0;
     TestFile.GoToRecord(0);

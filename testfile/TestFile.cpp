@@ -89,6 +89,7 @@ void TTestFile::open(int flags, Access access)
     }
     m_fd = fd;
     m_readOnly = readOnly;
+    m_block.clear();
     m_position = 0;
 }
 
@@ -101,6 +102,8 @@ void TTestFile::GoToRecord(std::int32_t record)
 bool TTestFile::AtEnd() const
 {
     requireOpen();
+    if (m_readingAhead)
+        return m_position * RecordSize >= m_sizeAhead;
     struct stat info
     {
     };
@@ -112,6 +115,10 @@ bool TTestFile::AtEnd() const
 void TTestFile::ReadRecord()
 {
     requireOpen();
+    if (m_readingAhead && readFromBlock()) {
+        ++m_position;
+        return;
+    }
     std::size_t done = 0;
     const off_t offset = static_cast<off_t>(m_position) * RecordSize;
     while (done < RecordSize) {
@@ -158,7 +165,63 @@ void TTestFile::WriteRecord()
         }
         raiseErrno(err);
     }
+    if (m_readingAhead) {
+        m_block.clear();
+        m_sizeAhead = std::max<std::int64_t>(m_sizeAhead, offset + RecordSize);
+    }
     ++m_position;
+}
+
+// The record at the position, from the block read ahead or a new block read from there.
+// False when the file does not hold it whole (or a read fails): the caller's own read then
+// reports why.
+bool TTestFile::readFromBlock()
+{
+    constexpr std::size_t BlockRecords = 64;
+    const std::int64_t offset = m_position * RecordSize;
+    const auto holds = [&] {
+        return offset >= m_blockStart &&
+               offset + RecordSize <= m_blockStart + static_cast<std::int64_t>(m_block.size());
+    };
+    if (!holds()) {
+        m_block.resize(BlockRecords * RecordSize);
+        std::size_t done = 0;
+        while (done < m_block.size()) {
+            const ssize_t n = ::pread(m_fd, m_block.data() + done, m_block.size() - done,
+                                      static_cast<off_t>(offset) + static_cast<off_t>(done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            done += static_cast<std::size_t>(n);
+        }
+        m_block.resize(done);
+        m_blockStart = offset;
+        if (!holds())
+            return false;
+    }
+    const auto from = m_block.begin() + (offset - m_blockStart);
+    std::copy(from, from + RecordSize, RecordBuffer.bytes.begin());
+    return true;
+}
+
+TTestFile::ReadAhead::ReadAhead(TTestFile& file) : m_file(file)
+{
+    struct stat info
+    {
+    };
+    // Without the size, nothing is read ahead: the file's own operations report the fault.
+    if (!m_file.isOpen() || ::fstat(m_file.m_fd, &info) != 0)
+        return;
+    m_file.m_sizeAhead = info.st_size;
+    m_file.m_block.clear();
+    m_file.m_readingAhead = true;
+}
+
+TTestFile::ReadAhead::~ReadAhead()
+{
+    m_file.m_readingAhead = false;
+    std::vector<char>().swap(m_file.m_block);
 }
 
 void TTestFile::CloseFile()

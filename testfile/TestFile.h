@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // Size of one question on disk; a test file is a plain sequence of these.
 inline constexpr int RecordSize = 670;
@@ -84,6 +85,22 @@ public:
     void WriteRecord();
     void CloseFile();
 
+    // While one lives, the file is read ahead in blocks and AtEnd takes the file's size as it
+    // was when reading ahead began: for a step that walks the whole file in one go, one
+    // system call per block instead of two per record. Steps that read one record see the
+    // file as it stands.
+    class ReadAhead
+    {
+    public:
+        explicit ReadAhead(TTestFile& file);
+        ~ReadAhead();
+        ReadAhead(const ReadAhead&) = delete;
+        ReadAhead& operator=(const ReadAhead&) = delete;
+
+    private:
+        TTestFile& m_file;
+    };
+
     bool isOpen() const { return m_fd >= 0; }
     bool isReadOnly() const { return m_readOnly; }
     const QString& boundName() const { return m_name; }
@@ -101,4 +118,10 @@ private:
     bool m_readOnly = false;
     QString m_name;
     std::int64_t m_position = 0; // in records
+
+    bool readFromBlock();
+    bool m_readingAhead = false;
+    std::int64_t m_sizeAhead = 0; // bytes, when reading ahead began
+    std::vector<char> m_block;
+    std::int64_t m_blockStart = 0; // bytes
 };
