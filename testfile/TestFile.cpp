@@ -5,6 +5,7 @@
 #include "platform/Win1250.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -90,6 +91,7 @@ void TTestFile::open(int flags, Access access)
     m_fd = fd;
     m_readOnly = readOnly;
     m_block.clear();
+    m_openedPath = QFileInfo(path).absoluteFilePath();
     m_position = 0;
 }
 
@@ -140,6 +142,7 @@ void TTestFile::WriteRecord()
 {
     if (!isOpen() || m_readOnly)
         platform::raise(QStringLiteral("File access denied"));
+    requireStillNamed();
     struct stat before
     {
     };
@@ -238,6 +241,24 @@ void TTestFile::requireOpen() const
 {
     if (!isOpen())
         platform::raise(QStringLiteral("I/O error %1").arg(FileNotOpen));
+}
+
+// Here another program can delete or replace a file while it is open. Writes would then go
+// to a file that no name reaches any more: lost, yet reported as saved.
+void TTestFile::requireStillNamed() const
+{
+    struct stat held
+    {
+    };
+    struct stat named
+    {
+    };
+    if (::fstat(m_fd, &held) != 0)
+        raiseErrno(errno);
+    const QByteArray native = QFile::encodeName(m_openedPath);
+    if (held.st_nlink == 0 || ::stat(native.constData(), &named) != 0 || named.st_dev != held.st_dev ||
+        named.st_ino != held.st_ino)
+        raiseErrno(ENOENT);
 }
 
 void TTestFile::closeQuietly()

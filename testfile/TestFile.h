@@ -112,11 +112,13 @@ public:
 private:
     void open(int flags, Access access);
     void requireOpen() const;
+    void requireStillNamed() const;
     void closeQuietly();
 
     int m_fd = -1;
     bool m_readOnly = false;
     QString m_name;
+    QString m_openedPath;        // absolute, as found when opened
     std::int64_t m_position = 0; // in records
 
     bool readFromBlock();
