@@ -9,7 +9,10 @@
 #include <libxml/parserInternals.h>
 
 #include <functional>
+#include <initializer_list>
 #include <limits>
+
+using namespace Qt::StringLiterals;
 
 namespace presentation {
 
@@ -85,7 +88,103 @@ bool isWin1250(const QString& charset)
     return names.contains(charset.trimmed(), Qt::CaseInsensitive);
 }
 
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+bool isAsciiLetterOrDigit(QChar c)
+{
+    return isAsciiLetter(c) || (c >= u'0' && c <= u'9');
+}
+
+bool isOneOf(QStringView name, std::initializer_list<QLatin1StringView> names)
+{
+    for (QLatin1StringView candidate : names) {
+        if (name.compare(candidate, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Elements that never nest: no end tag, or one that the viewer supplies by itself.
+bool nestsNothing(QStringView name)
+{
+    return isOneOf(name, {"area"_L1,  "base"_L1,   "basefont"_L1, "bgsound"_L1, "br"_L1,    "col"_L1,
+                          "embed"_L1, "frame"_L1,  "hr"_L1,       "img"_L1,     "input"_L1, "isindex"_L1,
+                          "link"_L1,  "meta"_L1,   "param"_L1,    "source"_L1,  "track"_L1, "wbr"_L1,
+                          "p"_L1,     "li"_L1,     "dt"_L1,       "dd"_L1,      "tr"_L1,    "td"_L1,
+                          "th"_L1,    "option"_L1, "thead"_L1,    "tbody"_L1,   "tfoot"_L1, "colgroup"_L1});
+}
+
+// Elements whose content is text, not tags.
+bool holdsRawText(QStringView name)
+{
+    return isOneOf(name, {"script"_L1, "style"_L1, "textarea"_L1, "title"_L1, "xmp"_L1});
+}
+
 } // namespace
+
+qsizetype tooDeepAt(QStringView html, int maxDepth)
+{
+    const qsizetype size = html.size();
+    int depth = 0;
+    qsizetype i = 0;
+    while ((i = html.indexOf(u'<', i)) >= 0) {
+        if (html.mid(i, 4) == u"<!--") {
+            const qsizetype end = html.indexOf(u"-->", i + 4);
+            if (end < 0)
+                break;
+            i = end + 3;
+            continue;
+        }
+        const bool endTag = i + 1 < size && html[i + 1] == u'/';
+        const qsizetype nameStart = i + 1 + (endTag ? 1 : 0);
+        if (nameStart >= size || !isAsciiLetter(html[nameStart])) {
+            // "<!DOCTYPE", "<?xml" or a plain "<" in the text.
+            ++i;
+            continue;
+        }
+        qsizetype nameEnd = nameStart;
+        while (nameEnd < size && isAsciiLetterOrDigit(html[nameEnd]))
+            ++nameEnd;
+        const QStringView name = html.mid(nameStart, nameEnd - nameStart);
+
+        // The end of the tag, past quoted attribute values.
+        qsizetype close = nameEnd;
+        QChar quote;
+        for (; close < size; ++close) {
+            const QChar c = html[close];
+            if (!quote.isNull()) {
+                if (c == quote)
+                    quote = QChar();
+            } else if (c == u'"' || c == u'\'') {
+                quote = c;
+            } else if (c == u'>') {
+                break;
+            }
+        }
+        if (close >= size)
+            break;
+
+        if (endTag) {
+            if (depth > 0 && !nestsNothing(name))
+                --depth;
+        } else if (!nestsNothing(name) && html[close - 1] != u'/') {
+            if (++depth > maxDepth)
+                return i;
+        }
+        i = close + 1;
+        if (!endTag && holdsRawText(name)) {
+            const qsizetype end =
+                html.indexOf(QStringLiteral("</") + name.toString(), i, Qt::CaseInsensitive);
+            if (end < 0)
+                break;
+            i = end;
+        }
+    }
+    return -1;
+}
 
 QString declaredCharset(const QByteArray& bytes)
 {
@@ -144,6 +243,8 @@ PageSource readPageSource(const QByteArray& bytes)
 {
     PageSource page;
     page.html = decodePage(bytes);
+    if (const qsizetype cut = tooDeepAt(page.html); cut >= 0)
+        page.html.truncate(cut);
     bool baseSeen = false;
     forEachStartTag(page.html.toUtf8(), "UTF-8", [&](const xmlChar* name, const xmlChar** attributes) {
         if (isElement(name, "bgsound")) {

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 namespace presentation {
 
@@ -35,6 +36,16 @@ QString decodePage(const QByteArray& bytes);
 // A LOOP value: a number as it stands, "infinite" -1, anything else 1.
 int loopValue(const QString& text);
 
+// Elements nested deeper than this are not shown. The viewer takes time that grows with the
+// square of a page's depth: a page nested 100000 deep would hold the program for minutes.
+inline constexpr int MaxNesting = 2000;
+
+// Where the elements of a page first nest deeper than maxDepth: the position of the "<" of
+// the tag that goes too deep, or -1 when none does. Elements that take no end tag or whose
+// end tag may be left out (P, LI, TD, ...) do not count, nor comments, scripts and styles.
+qsizetype tooDeepAt(QStringView html, int maxDepth = MaxNesting);
+
+// The page's text, cut where it nests too deep, and its BASE and BGSOUND tags up to there.
 PageSource readPageSource(const QByteArray& bytes);
 
 } // namespace presentation
