@@ -96,6 +96,11 @@ bool waitForNoWindow(const QString& titlePattern)
     return waitUntil([&] { return windows(titlePattern).isEmpty(); });
 }
 
+bool waitForFocus(const Window& window)
+{
+    return waitUntil([&] { return xdotool({QStringLiteral("getwindowfocus")}).trimmed() == window.id; });
+}
+
 void click(QPoint screen)
 {
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screen.x()),

@@ -38,6 +38,9 @@ QList<Window> windows(const QString& titlePattern);
 std::optional<Window> waitForWindow(const QString& titlePattern);
 bool waitForNoWindow(const QString& titlePattern);
 
+// Waits until the window has the keyboard focus: keys typed before that would go elsewhere.
+bool waitForFocus(const Window& window);
+
 // Waits until the condition holds, looking again every tenth of a second.
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = Patience);
 

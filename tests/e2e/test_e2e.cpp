@@ -125,6 +125,7 @@ void giveName(const QString& name)
     const std::optional<Window> raport = waitForWindow(RaportTitle);
     QVERIFY2(raport, "the name prompt did not come up");
     click(imieEdit(*raport));
+    QVERIFY2(waitForFocus(*raport), "the name prompt did not take the keyboard");
     type(name);
     click(zamknij(*raport));
     QVERIFY2(waitForNoWindow(RaportTitle), "the name prompt stayed up");
@@ -336,7 +337,9 @@ private slots:
         QVERIFY(waitUntil([&] { return folder.size(QStringLiteral("zwierzeta.TST")) == 1340; }));
 
         click(finish);
-        QVERIFY2(waitForWindow(QString::fromLatin1(MessageBoxTitle)), "no word that the test was saved");
+        const std::optional<Window> saved = waitForWindow(QString::fromLatin1(MessageBoxTitle));
+        QVERIFY2(saved, "no word that the test was saved");
+        QVERIFY(waitForFocus(*saved));
         key(QStringLiteral("Return"));
         QVERIFY(waitForNoWindow(QString::fromLatin1(MessageBoxTitle)));
 
