@@ -44,9 +44,11 @@ Tests& tests()
     return instance;
 }
 
+// Accepting a name: the file opened, its first question shown and the list filled.
 void EditorOpen(benchmark::State& state)
 {
     const int n = int(state.range(0));
+    const bool drawn = state.range(1) != 0;
     const QString name = tests().nameFor(n);
     quizztest::FakeServices fake;
     TApplication app(fake.services());
@@ -62,8 +64,15 @@ void EditorOpen(benchmark::State& state)
         state.ResumeTiming();
 
         f.AkceptujeNazweButon->click();
-        // The list is drawn before the author can use it.
-        QApplication::processEvents();
+        // Drawn, the page as a whole is on the screen: a cost of its own, the same for any
+        // number of questions.
+        if (drawn) {
+            QApplication::processEvents();
+        } else {
+            state.PauseTiming();
+            QApplication::processEvents();
+            state.ResumeTiming();
+        }
     }
     if (f.ListBoxZapis->count() != n || !fake.boxes.errors.isEmpty())
         state.SkipWithError("the list does not hold every question");
@@ -103,7 +112,10 @@ void EditorFloor(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(EditorOpen)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditorOpen)
+    ->ArgNames({"questions", "drawn"})
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(EditorFloor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 QUIZZARIUM_BENCHMARK_MAIN();
