@@ -193,6 +193,47 @@ private slots:
         QCOMPARE(bytes.mid(2 * 670, 2 * 670), QByteArray(2 * 670, '\0'));
     }
 
+    // Walking a whole file with read-ahead gives the same records as reading one at a time,
+    // across block boundaries, up to a partial last record, and after a write in between.
+    void readAheadSeesTheSameRecords()
+    {
+        quizztest::WorkingFolder folder;
+        QByteArray bytes;
+        for (int i = 0; i < 130; ++i)
+            bytes += handBuiltRecord({QByteArray::number(i)});
+        bytes += QByteArray(100, 'p'); // a partial record after the last whole one
+        folder.write(QStringLiteral("big.TST"), bytes);
+
+        TTestFile file;
+        file.BindName(QStringLiteral("big.TST"));
+        file.OpenExisting();
+        {
+            TTestFile::ReadAhead ahead(file);
+            file.GoToRecord(0);
+            int records = 0;
+            QString error;
+            while (!file.AtEnd() && error.isEmpty()) {
+                error = errorOf([&] { file.ReadRecord(); });
+                if (error.isEmpty()) {
+                    QCOMPARE(file.RecordBuffer.text(TQuestionRecord::Question), QString::number(records));
+                    ++records;
+                }
+                if (records == 70) { // a write in the middle of the walk is read back as written
+                    file.RecordBuffer.setText(TQuestionRecord::Question, u"70");
+                    file.GoToRecord(70);
+                    file.WriteRecord();
+                    file.GoToRecord(70);
+                }
+            }
+            QCOMPARE(records, 130);
+            QCOMPARE(error, QStringLiteral("Read beyond end of file"));
+        }
+        // Without read-ahead the file is seen as it stands again.
+        folder.write(QStringLiteral("big.TST"), handBuiltRecord({"nowy"}));
+        file.GoToRecord(1);
+        QVERIFY(file.AtEnd());
+    }
+
     void createEmptyCutsAnExistingFile()
     {
         quizztest::WorkingFolder folder;
