@@ -328,6 +328,12 @@ void TForm1::showPage(Page page)
     Notebook1->setCurrentIndex(page);
 }
 
+void TForm1::setHeaderName(const QString& name)
+{
+    nazwaplikuLabel->setText(name);
+    nazwaplikuLabel->adjustSize();
+}
+
 QImage TForm1::placeholderPicture() const
 {
     return Image1->picture();

@@ -84,6 +84,8 @@ public:
     void autor1Click();
 
     void showPage(Page page);
+    // Sets the header label, which is sized to its text.
+    void setHeaderName(const QString& name);
     QImage placeholderPicture() const;
 
     // The colour of the window, its panels and lists.

@@ -270,7 +270,7 @@ void TForm1::enterEditor()
 {
     MPlayer.close();
     showPage(PageEditor);
-    nazwaplikuLabel->setText(QString());
+    setHeaderName(QString());
     nazwaplikuEdit->setText(QStringLiteral("nienazwany"));
     Label2->setVisible(true);
     Label3->setEnabled(true);
@@ -308,8 +308,7 @@ void TForm1::AkceptujeNazweButonClick()
 
     // Exactly as typed: a name that already has an extension, or names a folder, keeps it.
     const QString fileName = nazwaplikuEdit->text() + QStringLiteral(".TST");
-    nazwaplikuLabel->setText(fileName);
-    nazwaplikuLabel->adjustSize();
+    setHeaderName(fileName);
 
     AkceptujeNazweButon->hide();
     nazwaplikuEdit->hide();
@@ -495,7 +494,7 @@ void TForm1::zakonczzapisClick()
     Label3->setEnabled(true);
     Label2->setEnabled(true);
     showPage(PageMenu);
-    nazwaplikuLabel->setText(QString());
+    setHeaderName(QString());
 }
 
 void TForm1::comboChange()

@@ -71,7 +71,7 @@ void TForm1::Label12Click()
 
 void TForm1::FileListBox2Click()
 {
-    nazwaplikuLabel->setText(FileListBox2->fileName());
+    setHeaderName(FileListBox2->fileName());
     FileListBox2->hide();
     showPage(PagePresentation);
     HTML->LoadFromFile(FileListBox2->fileName());

@@ -278,7 +278,7 @@ void TForm1::Label3Click()
     showPage(PageMenu);
     CorrectCount = 0;
     setAutoSizeText(LicznikLabel, QStringLiteral("0"));
-    setAutoSizeText(nazwaplikuLabel, QString());
+    setHeaderName(QString());
     Label2->setEnabled(true);
     Label3->setEnabled(false);
     FileListBox1->Update();
@@ -305,7 +305,7 @@ void TForm1::otwrz1Click()
 
 void TForm1::FileListBox1Click()
 {
-    setAutoSizeText(nazwaplikuLabel, FileListBox1->fileName());
+    setHeaderName(FileListBox1->fileName());
     ShowTestName();
     FileListBox1->hide();
     showPage(PageTest);
@@ -328,7 +328,7 @@ void TForm1::ShowTestName()
     const qsizetype s = position(QLatin1Char('/'));
     const qsizetype d = position(QLatin1Char('.'));
     const qsizetype length = d - s - 1;
-    setAutoSizeText(nazwaplikuLabel, length > 0 ? fullName.mid(s, length) : QString());
+    setHeaderName(length > 0 ? fullName.mid(s, length) : QString());
 }
 
 void TForm1::OpenChosenTest()
@@ -458,7 +458,7 @@ void TForm1::nastepneClick()
         Raport->wynik->setText(ResultText);
     showPage(PageMenu);
     Label3->setEnabled(true);
-    setAutoSizeText(nazwaplikuLabel, QString());
+    setHeaderName(QString());
 }
 
 void TForm1::glosClick()

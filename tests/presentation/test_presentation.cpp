@@ -302,6 +302,8 @@ private slots:
         const QString chosen = f.form->FileListBox2->currentItem()->text();
         const QString full = f.folder.filePath(chosen);
         QCOMPARE(f.form->nazwaplikuLabel->text(), full);
+        // The header label is sized to the name, so the whole of it shows.
+        QVERIFY(f.form->nazwaplikuLabel->width() >= f.form->nazwaplikuLabel->sizeHint().width());
         QVERIFY(!f.form->FileListBox2->isVisible());
         QCOMPARE(f.form->Notebook1->currentIndex(), int(TForm1::PagePresentation));
         QCOMPARE(f.form->HTML->CurrentFile(), full);
