@@ -20,10 +20,12 @@ struct Session
 };
 
 // Once per process, before the first input. The arguments are the fuzzer's own and are
-// not given to Qt.
+// not given to Qt. The session lives until the process ends and is never taken down: Qt's
+// font and style caches are not all freed with the application, and the leak check at the
+// end of a fuzzing run would report them.
 inline Session& session()
 {
-    static Session instance = [] {
+    static Session* const instance = new Session([] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
@@ -37,8 +39,8 @@ inline Session& session()
         }
         s.app = std::make_unique<QApplication>(argc, argv);
         return s;
-    }();
-    return instance;
+    }());
+    return *instance;
 }
 
 // A broken promise of the code under test: reported like a crash, so the fuzzer keeps

@@ -24,15 +24,16 @@ struct Window
     std::unique_ptr<TForm1> form;
 };
 
+// Like the session, kept to the end of the process.
 Window& window()
 {
-    static Window instance = [] {
+    static Window* const instance = [] {
         fuzzsupport::session();
-        Window w;
-        w.form = std::make_unique<TForm1>(w.fakes.services());
+        auto* w = new Window;
+        w->form = std::make_unique<TForm1>(w->fakes.services());
         return w;
     }();
-    return instance;
+    return *instance;
 }
 
 void checkNameHelpers(const QString& text)

@@ -23,10 +23,18 @@ chmod 700 "$runtime"
 trap 'rm -rf "$runtime"' EXIT
 
 export XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:check_initialization_order=1:strict_init_order=1:detect_invalid_pointer_pairs=0
+# Complete allocation stacks, so that the leak suppressions can tell system libraries'
+# caches from our own leaks (the default fast unwinder stops at the first library built
+# without frame pointers).
+export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:check_initialization_order=1:strict_init_order=1:fast_unwind_on_malloc=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan-suppressions.txt:print_suppressions=0
 
 cd "$build"
 # Sanitized programs run several times slower: a longer limit per test than the plain suite.
-ctest --output-on-failure --timeout 1200 -j "$jobs" "$@"
+# test_e2e types into the real program and reads its window's pixels as a person would,
+# at a person's pace; the sanitized program falls behind it (keys lost, pages photographed
+# half painted), so it is left to the plain suite unless QUIZZARIUM_SANITIZE_EXCLUDE says
+# otherwise (an empty value runs every test).
+exclude=${QUIZZARIUM_SANITIZE_EXCLUDE-^test_e2e\$}
+ctest --output-on-failure --timeout 1200 -j "$jobs" ${exclude:+-E "$exclude"} "$@"
