@@ -4,6 +4,7 @@
 // folder per test, and small file systems of our own for read-only and full-disk cases.
 
 #include "platform/Fonts.h"
+#include "platform/QuizError.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,12 +13,24 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <functional>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace quizztest {
+
+// Runs f and returns the text of the error it raised, or "" when it raised none.
+inline QString errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const platform::QuizError& e) {
+        return e.text();
+    }
+    return {};
+}
 
 // Runs before QApplication, while the process has one thread.
 inline void prepareEnvironment()

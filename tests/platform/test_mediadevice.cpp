@@ -20,15 +20,7 @@ namespace {
 // Generous: the silent sink plays in real time and the longest file lasts a few seconds.
 constexpr int PlayTimeoutMs = 30000;
 
-QString errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const platform::QuizError& e) {
-        return e.text();
-    }
-    return {};
-}
+using quizztest::errorOf;
 
 QString sample(const QString& name)
 {

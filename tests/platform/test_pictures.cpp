@@ -17,15 +17,7 @@
 
 namespace {
 
-QString errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const platform::QuizError& e) {
-        return e.text();
-    }
-    return {};
-}
+using quizztest::errorOf;
 
 // A JPEG written by libjpeg itself, for the colour spaces Qt's writer does not make.
 // samples: width × height × components bytes.

@@ -23,15 +23,7 @@
 
 namespace {
 
-QString errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const platform::QuizError& e) {
-        return e.text();
-    }
-    return {};
-}
+using quizztest::errorOf;
 
 // A viewer whose sound requests are written down as "stop" or "play SRC LOOP", with the
 // name the request expands to at the moment it is raised.

@@ -18,15 +18,7 @@
 
 namespace {
 
-QString errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const platform::QuizError& e) {
-        return e.text();
-    }
-    return {};
-}
+using quizztest::errorOf;
 
 QByteArray page(const QByteArray& head, const QByteArray& body)
 {

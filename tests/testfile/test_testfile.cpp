@@ -11,16 +11,7 @@ using Field = TQuestionRecord::Field;
 
 namespace {
 
-// Runs f and returns the text of the error it raised, or "" when it raised none.
-QString errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const platform::QuizError& e) {
-        return e.text();
-    }
-    return {};
-}
+using quizztest::errorOf;
 
 // A record built by hand from the on-disk layout, independent of TQuestionRecord.
 QByteArray handBuiltRecord(const QList<QByteArray>& texts)
