@@ -60,6 +60,19 @@ inline QString sourceDir()
     return qEnvironmentVariable("QUIZZARIUM_SOURCE_DIR", QStringLiteral(QUIZZARIUM_SOURCE_DIR_DEFAULT));
 }
 
+// Makes a folder the current one for the object's life.
+class CurrentFolder
+{
+public:
+    explicit CurrentFolder(const QString& path) : m_previous(QDir::currentPath()) { QDir::setCurrent(path); }
+    ~CurrentFolder() { QDir::setCurrent(m_previous); }
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+private:
+    QString m_previous;
+};
+
 // A fresh temporary folder made the current folder for the object's life.
 class WorkingFolder
 {
