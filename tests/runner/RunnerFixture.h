@@ -78,7 +78,6 @@ inline QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-
 // The three windows on fakes, in the current folder (the working folder).
 struct Program
 {
