@@ -2,6 +2,7 @@
 
 #include "app/Unit1.h"
 #include "app/o_autorze.h"
+#include "editor/ListBox.h"
 #include "platform/Controls.h"
 #include "presentation/HtmlLite.h"
 #include "runner/Unit2.h"

@@ -30,6 +30,9 @@ class QToolButton;
 class TAutor;
 class TRaport;
 class ThtmlLite;
+namespace editor {
+class TListBox;
+}
 
 class TForm1 : public QMainWindow
 {
@@ -166,7 +169,7 @@ public:
     QComboBox* combo = nullptr;
     QPushButton* Save = nullptr;
     QPushButton* New = nullptr;
-    QListWidget* ListBoxZapis = nullptr;
+    editor::TListBox* ListBoxZapis = nullptr;
     QPushButton* Previous = nullptr;
     QPushButton* Next = nullptr;
     QPushButton* zakonczzapis = nullptr;

@@ -6,11 +6,11 @@
 
 #include "app/Application.h"
 #include "app/Unit1.h"
+#include "editor/ListBox.h"
 #include "platform/Win1250.h"
 
 #include <QAction>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 #include <map>

@@ -247,8 +247,7 @@ void TForm1::connectEditor()
     onEvent(Save, &QPushButton::clicked, &TForm1::SaveClick);
     onEvent(zakonczzapis, &QPushButton::clicked, &TForm1::zakonczzapisClick);
     onEvent(graj, &QPushButton::clicked, &TForm1::grajClick);
-    onEvent(static_cast<editor::TListBox*>(ListBoxZapis), &editor::TListBox::Click,
-            &TForm1::ListBoxZapisClick);
+    onEvent(ListBoxZapis, &editor::TListBox::Click, &TForm1::ListBoxZapisClick);
     // Typing and choosing an item both change the edit text; the program's own changes
     // are made with the combo's signals blocked (showCorrectAnswer).
     onEvent(combo, &QComboBox::editTextChanged, &TForm1::comboChange);
@@ -284,7 +283,7 @@ void TForm1::enterEditor()
     Save->hide();
     zakonczzapis->hide();
     Label2->setEnabled(false);
-    static_cast<editor::TListBox*>(ListBoxZapis)->Clear();
+    ListBoxZapis->Clear();
     ClearEditorFields();
     fotozapis->hide();
     Ekranzapis->hide();
@@ -391,19 +390,18 @@ void TForm1::ShowEditorRecord()
 // Walks the whole file through the shared buffer; afterwards it holds the last record.
 void TForm1::RebuildQuestionList()
 {
-    auto* list = static_cast<editor::TListBox*>(ListBoxZapis);
     const TTestFile::ReadAhead readAhead(TestFile);
     const std::int32_t remembered = TestFile.RecordIndex;
     TestFile.RecordIndex = 0;
     TestFile.GoToRecord(0);
-    list->Clear();
-    // The list takes the questions in one insertion, which its view answers once rather than
-    // once per question. Whatever was read before a failing record is listed all the same.
-    QStringList questions;
-    const auto fillList = qScopeGuard([&] { list->addItems(questions); });
+    ListBoxZapis->Clear();
+    // The list takes the questions in one go, as stored; it decodes only the entries it
+    // draws. Whatever was read before a failing record is listed all the same.
+    editor::QuestionTexts questions;
+    const auto fillList = qScopeGuard([&] { ListBoxZapis->setQuestions(std::move(questions)); });
     while (!TestFile.AtEnd()) {
         TestFile.ReadRecord();
-        questions.append(TestFile.RecordBuffer.text(Field::Question));
+        questions.append(TestFile.RecordBuffer.storedBytes(Field::Question));
         ++TestFile.RecordIndex;
         TestFile.GoToRecord(TestFile.RecordIndex);
     }
@@ -440,7 +438,7 @@ void TForm1::PreviousClick()
         TestFile.GoToRecord(TestFile.RecordIndex);
         ShowEditorRecord();
     }
-    static_cast<editor::TListBox*>(ListBoxZapis)->selectItem(TestFile.RecordIndex);
+    ListBoxZapis->selectItem(TestFile.RecordIndex);
     numerpytania->setText(QString::number(TestFile.RecordIndex + 1));
 }
 
@@ -458,7 +456,7 @@ void TForm1::NextClick()
         TestFile.GoToRecord(TestFile.RecordIndex);
         ShowEditorRecord();
     }
-    static_cast<editor::TListBox*>(ListBoxZapis)->selectItem(TestFile.RecordIndex);
+    ListBoxZapis->selectItem(TestFile.RecordIndex);
     numerpytania->setText(QString::number(TestFile.RecordIndex + 1));
 }
 

@@ -27,9 +27,12 @@ constexpr int FileNotOpen = 103;
 
 QString TQuestionRecord::text(Field field) const
 {
-    const Layout layout = Layouts[field];
-    const int length = storedLength(field);
-    return platform::fromWin1250(QByteArrayView(bytes.data() + layout.offset + 1, length));
+    return platform::fromWin1250(storedBytes(field));
+}
+
+QByteArrayView TQuestionRecord::storedBytes(Field field) const
+{
+    return QByteArrayView(bytes.data() + Layouts[field].offset + 1, storedLength(field));
 }
 
 void TQuestionRecord::setText(Field field, QStringView text)

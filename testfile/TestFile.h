@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -55,6 +56,8 @@ public:
     void setText(Field field, QStringView text);
 
     int storedLength(Field field) const;
+    // The field's text as stored, in Windows-1250.
+    QByteArrayView storedBytes(Field field) const;
 
     std::array<char, RecordSize> bytes{};
 };

@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/Unit1.h"
+#include "editor/ListBox.h"
 #include "fakes/FakeServices.h"
 #include "platform/Win1250.h"
 #include "runner/Unit2.h"
@@ -10,7 +11,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -94,8 +94,8 @@ struct Editor
     }
     void clickItem(int row)
     {
-        QListWidget* list = f.ListBoxZapis;
-        const QRect rect = list->visualItemRect(list->item(row));
+        editor::TListBox* list = f.ListBoxZapis;
+        const QRect rect = list->visualRect(list->model()->index(row, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     }
     std::int32_t index() const { return f.TestFile.RecordIndex; }
@@ -103,14 +103,10 @@ struct Editor
     {
         QStringList items;
         for (int i = 0; i < f.ListBoxZapis->count(); ++i)
-            items << f.ListBoxZapis->item(i)->text();
+            items << f.ListBoxZapis->itemText(i);
         return items;
     }
-    int selectedRow() const
-    {
-        const auto selected = f.ListBoxZapis->selectedItems();
-        return selected.isEmpty() ? -1 : f.ListBoxZapis->row(selected.first());
-    }
+    int selectedRow() const { return f.ListBoxZapis->selectedRow(); }
 };
 
 QStringList texts(const QString& question, const QString& correct, const QString& folder = {},
@@ -401,7 +397,7 @@ private slots:
         type(e.f.combo->lineEdit(), QStringLiteral("B"));
         e.click(e.f.Save);
         QCOMPARE(e.folder.read(QStringLiteral("t.TST")).size(), (records + 1) * 670);
-        QCOMPARE(e.f.ListBoxZapis->item(records)->text(), QStringLiteral("nowe"));
+        QCOMPARE(e.f.ListBoxZapis->itemText(records), QStringLiteral("nowe"));
         QCOMPARE(e.fake.boxes.errors, QStringList());
     }
 

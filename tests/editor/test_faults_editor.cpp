@@ -7,13 +7,13 @@
 
 #include "app/Application.h"
 #include "app/Unit1.h"
+#include "editor/ListBox.h"
 #include "fakes/FakeServices.h"
 #include "platform/Win1250.h"
 #include "testfile/TestFile.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -88,7 +88,7 @@ struct Editor
     {
         QStringList items;
         for (int i = 0; i < f.ListBoxZapis->count(); ++i)
-            items << f.ListBoxZapis->item(i)->text();
+            items << f.ListBoxZapis->itemText(i);
         return items;
     }
 };
