@@ -123,6 +123,35 @@ bool holdsRawText(QStringView name)
     return isOneOf(name, {"script"_L1, "style"_L1, "textarea"_L1, "title"_L1, "xmp"_L1});
 }
 
+// How far the tag scan must read to see every BGSOUND and BASE tag: past the last text that
+// could start one ("<bgsound" or "<base" in any letter case, also inside comments and
+// scripts) and on to the first ">" outside quotes after it. 0 when there is no such text.
+// Most pages have neither, or have them in the head, so most of a page need not be scanned.
+qsizetype scanLengthForSoundsAndBase(QStringView html)
+{
+    qsizetype last = -1;
+    for (qsizetype i = html.indexOf(u'<'); i >= 0; i = html.indexOf(u'<', i + 1)) {
+        const QStringView rest = html.sliced(i + 1);
+        if (rest.startsWith(u"bgsound", Qt::CaseInsensitive) || rest.startsWith(u"base", Qt::CaseInsensitive))
+            last = i;
+    }
+    if (last < 0)
+        return 0;
+    QChar quote;
+    for (qsizetype i = last; i < html.size(); ++i) {
+        const QChar c = html[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'"' || c == u'\'') {
+            quote = c;
+        } else if (c == u'>') {
+            return i + 1;
+        }
+    }
+    return html.size();
+}
+
 } // namespace
 
 qsizetype tooDeepAt(QStringView html, int maxDepth)
@@ -245,8 +274,12 @@ PageSource readPageSource(const QByteArray& bytes)
     page.html = decodePage(bytes);
     if (const qsizetype cut = tooDeepAt(page.html); cut >= 0)
         page.html.truncate(cut);
+    const qsizetype scanLength = scanLengthForSoundsAndBase(page.html);
+    if (scanLength == 0)
+        return page;
     bool baseSeen = false;
-    forEachStartTag(page.html.toUtf8(), "UTF-8", [&](const xmlChar* name, const xmlChar** attributes) {
+    const QByteArray scanned = QStringView(page.html).first(scanLength).toUtf8();
+    forEachStartTag(scanned, "UTF-8", [&](const xmlChar* name, const xmlChar** attributes) {
         if (isElement(name, "bgsound")) {
             const QString src = attribute(attributes, "src");
             if (src.isNull())

@@ -207,6 +207,20 @@ private slots:
                     "<bgsound src=\"d\x9fwi\xea"
                     "k.wav\">")
             << QStringList{"stop", "play dźwięk.wav 1"};
+        // The page is read for its tags only as far as the last text that could be one.
+        QTest::newRow("last tag far down, in mixed case")
+            << page("<bgsound src=a.wav>",
+                    QByteArray(200'000, 'x') + "<p>y</p><BgSound SRC=z.wav LOOP=3><p>z</p>")
+            << QStringList{"stop", "play a.wav 1", "play z.wav 3"};
+        QTest::newRow("\">\" quoted in the last tag")
+            << page("", "<bgsound src=\"a>b.wav\" loop='>2'><p>x</p>")
+            << QStringList{"stop", "play a>b.wav 1"};
+        QTest::newRow("last one in a comment")
+            << page("<bgsound src=a.wav>", "<p>x</p><!-- <bgsound src=b.wav> -->")
+            << QStringList{"stop", "play a.wav 1"};
+        QTest::newRow("last one is not a tag")
+            << page("", "<bgsound src=a.wav><p>&lt;bgsound src=b.wav&gt; <basefont size=3><bgsoundx>")
+            << QStringList{"stop", "play a.wav 1"};
         QTest::newRow("not well-formed")
             << QByteArray("<p><b>x<bgsound src=a.mid></i><table><tr><bgsound src=b.mid></td>")
             << QStringList{"stop", "play a.mid 1", "play b.mid 1"};
