@@ -41,6 +41,7 @@ MediaDevice::MediaDevice() = default;
 
 MediaDevice::~MediaDevice()
 {
+    // No stop(): it would tell observers about a player that is going away with us.
     m_open = false;
     m_player.reset();
     delete m_video.data();
@@ -53,16 +54,23 @@ QVideoWidget* MediaDevice::videoWidget() const
 
 void MediaDevice::close()
 {
-    if (m_video)
-        m_video->hide();
     m_open = false;
     m_displayRect.reset();
-    // Each open gets a player of its own: errors of a file that arrive late, after the
-    // next open, go with the player they belong to.
+    releaseOutputs();
+}
+
+// Each open gets a player and a video widget of its own. Errors of a file that arrive late,
+// after the next open, go with the player they belong to; and no media element is ever in
+// two pipelines at once: the widget's sink element would be, and linking it into the next
+// pipeline could wait for a pad that the previous pipeline's streaming thread still holds.
+void MediaDevice::releaseOutputs()
+{
     if (m_player) {
         m_player->stop();
         m_player.reset();
     }
+    // After its player: the player's pipeline holds the widget's sink element.
+    delete m_video.data();
 }
 
 void MediaDevice::setFileName(const QString& fileName)
@@ -77,21 +85,17 @@ QString MediaDevice::fileName() const
 
 void MediaDevice::prepareOutputs()
 {
-    if (!m_player)
-        m_player = makePlayer();
-    // A panel that was deleted took its video widget along.
-    if (!m_video) {
-        m_video = new QVideoWidget(m_display);
-        m_video->hide();
-        // Queued: the sink announces a new size while it holds the lock that videoSize() takes.
-        QObject::connect(
-            m_video->videoSink(), &QVideoSink::videoSizeChanged, m_video,
-            [this] {
-                if (m_open && m_video->isVisible())
-                    fitVideo();
-            },
-            Qt::QueuedConnection);
-    }
+    m_player = makePlayer();
+    m_video = new QVideoWidget(m_display);
+    m_video->hide();
+    // Queued: the sink announces a new size while it holds the lock that videoSize() takes.
+    QObject::connect(
+        m_video->videoSink(), &QVideoSink::videoSizeChanged, m_video,
+        [this] {
+            if (m_open && m_video->isVisible())
+                fitVideo();
+        },
+        Qt::QueuedConnection);
     m_player->setVideoOutput(m_video.data());
 }
 
@@ -142,7 +146,7 @@ void MediaDevice::open()
     }
 
     if (!error.isEmpty() || !decided) {
-        m_player.reset(); // and with it the rest of the error burst
+        releaseOutputs(); // and with the player the rest of the error burst
         if (error.isEmpty())
             error = QStringLiteral("Cannot open media file %1").arg(m_fileName);
         raise(error);

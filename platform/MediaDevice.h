@@ -31,7 +31,8 @@ public:
     void setDisplay(QWidget* panel) override;
     void setDisplayRect(const QRect& rect) override;
 
-    // For observers (tests): the player of the open file, null when none is open.
+    // For observers (tests): the player and video widget of the open file, null when none
+    // is open.
     QMediaPlayer* player() const { return m_player.get(); }
     QVideoWidget* videoWidget() const;
     bool isOpen() const { return m_open; }
@@ -41,13 +42,15 @@ public:
 
 private:
     void prepareOutputs();
+    void releaseOutputs();
     void placeVideo();
     void fitVideo();
 
     QString m_fileName;
     QPointer<QWidget> m_display;
     std::unique_ptr<QMediaPlayer> m_player;
-    // Lives in the display panel, which may delete it; owned here while it has no parent.
+    // The open file's; lives in the display panel, which may delete it, and is owned here
+    // while it has no parent.
     QPointer<QVideoWidget> m_video;
     std::optional<QRect> m_displayRect; // until the next open
     bool m_open = false;

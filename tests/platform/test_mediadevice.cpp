@@ -6,6 +6,7 @@
 
 #include <QMediaPlayer>
 #include <QPainter>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -232,8 +233,13 @@ private slots:
         // A display rectangle fits the video of the open file; the next open forgets it.
         media.setDisplayRect(QRect(10, 5, 100, 80));
         QCOMPARE(video->geometry(), QRect(10, 5, 100, 80));
+        // Every open has a video widget of its own, so that no media element is ever in two
+        // players' pipelines; the one before is gone.
+        const QPointer<QVideoWidget> before = video;
         media.open();
-        QCOMPARE(media.videoWidget(), video);
+        video = media.videoWidget();
+        QVERIFY(video != before.data());
+        QVERIFY(before.isNull());
         QCOMPARE(video->parentWidget(), ekran);
         media.play();
         QTRY_COMPARE_WITH_TIMEOUT(video->geometry(), QRect(0, 0, 160, 120), PlayTimeoutMs);
@@ -248,6 +254,9 @@ private slots:
         media.setFileName(sample(QStringLiteral("dzwonek.wav")));
         media.open();
         QVERIFY(!media.videoWidget()->isVisible());
+        media.close();
+        QCOMPARE(media.videoWidget(), nullptr);
+        QCOMPARE(media.player(), nullptr);
     }
 
     void survivesThePanelGoingAway()

@@ -146,14 +146,6 @@ private slots:
         QFETCH(QString, media);
         QFETCH(QByteArray, bytes);
         QFETCH(bool, opens);
-#ifdef __SANITIZE_ADDRESS__
-        // Opening the next file while the garbled one is still being linked up can deadlock
-        // in Qt Multimedia's GStreamer backend (the open waits inside setSource, where no
-        // watchdog reaches). The sanitized build is slow enough to meet it about once in six
-        // runs; the plain build has not met it yet. See docs/RELIABILITY.md.
-        if (QByteArray(QTest::currentDataTag()) == "garbled sound")
-            QSKIP("known deadlock of the media backend, met under the sanitizer");
-#endif
         quizztest::WorkingFolder folder;
         QList<Question> questions = quizztest::plainQuestions(2, "B");
         questions[0].folder = "media";
