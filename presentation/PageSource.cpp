@@ -123,6 +123,25 @@ bool holdsRawText(QStringView name)
     return isOneOf(name, {"script"_L1, "style"_L1, "textarea"_L1, "title"_L1, "xmp"_L1});
 }
 
+// The ">" that ends a tag, looking from "from" and past quoted attribute values; -1 when the
+// text ends first.
+qsizetype tagEndAt(QStringView html, qsizetype from)
+{
+    QChar quote;
+    for (qsizetype i = from; i < html.size(); ++i) {
+        const QChar c = html[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'"' || c == u'\'') {
+            quote = c;
+        } else if (c == u'>') {
+            return i;
+        }
+    }
+    return -1;
+}
+
 // How far the tag scan must read to see every BGSOUND and BASE tag: past the last text that
 // could start one ("<bgsound" or "<base" in any letter case, also inside comments and
 // scripts) and on to the first ">" outside quotes after it. 0 when there is no such text.
@@ -137,19 +156,8 @@ qsizetype scanLengthForSoundsAndBase(QStringView html)
     }
     if (last < 0)
         return 0;
-    QChar quote;
-    for (qsizetype i = last; i < html.size(); ++i) {
-        const QChar c = html[i];
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == u'"' || c == u'\'') {
-            quote = c;
-        } else if (c == u'>') {
-            return i + 1;
-        }
-    }
-    return html.size();
+    const qsizetype close = tagEndAt(html, last);
+    return close < 0 ? html.size() : close + 1;
 }
 
 } // namespace
@@ -179,21 +187,8 @@ qsizetype tooDeepAt(QStringView html, int maxDepth)
             ++nameEnd;
         const QStringView name = html.mid(nameStart, nameEnd - nameStart);
 
-        // The end of the tag, past quoted attribute values.
-        qsizetype close = nameEnd;
-        QChar quote;
-        for (; close < size; ++close) {
-            const QChar c = html[close];
-            if (!quote.isNull()) {
-                if (c == quote)
-                    quote = QChar();
-            } else if (c == u'"' || c == u'\'') {
-                quote = c;
-            } else if (c == u'>') {
-                break;
-            }
-        }
-        if (close >= size)
+        const qsizetype close = tagEndAt(html, nameEnd);
+        if (close < 0)
             break;
 
         if (endTag) {
