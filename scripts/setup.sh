@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One entry point for a fresh Debian 12 machine:
 #   scripts/setup.sh run    install what is missing, build, start the program in sample/
-#   scripts/setup.sh test   install what is missing, build, run every test
+#   scripts/setup.sh test   install what is missing, build, run every test, then run them
+#                           all again in a sanitized build
 # Both are idempotent: with everything installed and built they take seconds.
 set -euo pipefail
 
@@ -53,5 +54,11 @@ test)
     cd "$build"
     XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen \
         ctest --output-on-failure --timeout 600 -j "$(nproc)"
+    # Then the whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer
+    # in a build folder of its own. QUIZZARIUM_SANITIZED_TESTS=0 leaves it out of a quick
+    # local run.
+    if [ "${QUIZZARIUM_SANITIZED_TESTS:-1}" != 0 ]; then
+        "$root/scripts/sanitize.sh"
+    fi
     ;;
 esac
