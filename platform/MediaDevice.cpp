@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QAudioOutput>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
@@ -28,6 +29,20 @@ bool existingFile(const QString& fileName)
     return !fileName.isEmpty() && QFileInfo(resolvePath(fileName)).isFile();
 }
 
+// The file a player reads, opened here and handed to the player as a device. Qt 6.4's
+// GStreamer player, given a file name, starts reading on its own threads before setSource
+// has returned, and the seek that ends setSource can then deadlock against a streaming
+// thread that is still linking the file's decoders. From a device the player reads through
+// this thread's event loop, so nothing is read until setSource is done. Null when the file
+// cannot be read.
+std::unique_ptr<QFile> openSource(const QString& fileName)
+{
+    auto file = std::make_unique<QFile>(QFileInfo(resolvePath(fileName)).absoluteFilePath());
+    if (!file->open(QIODevice::ReadOnly))
+        return nullptr;
+    return file;
+}
+
 std::unique_ptr<QMediaPlayer> makePlayer()
 {
     auto player = std::make_unique<QMediaPlayer>();
@@ -45,6 +60,7 @@ MediaDevice::~MediaDevice()
     m_open = false;
     m_player.reset();
     delete m_video.data();
+    m_source.reset();
 }
 
 QVideoWidget* MediaDevice::videoWidget() const
@@ -69,8 +85,10 @@ void MediaDevice::releaseOutputs()
         m_player->stop();
         m_player.reset();
     }
-    // After its player: the player's pipeline holds the widget's sink element.
+    // After its player: the player's pipeline holds the widget's sink element, and the
+    // player reads the file.
     delete m_video.data();
+    m_source.reset();
 }
 
 void MediaDevice::setFileName(const QString& fileName)
@@ -104,6 +122,9 @@ void MediaDevice::open()
     close();
     if (!existingFile(m_fileName))
         raise(QStringLiteral("The specified file was not found"));
+    m_source = openSource(m_fileName);
+    if (!m_source)
+        raise(QStringLiteral("Cannot open media file %1").arg(m_fileName));
     prepareOutputs();
 
     // Preroll takes a few tens of milliseconds; errors come in bursts, and only the first
@@ -139,7 +160,7 @@ void MediaDevice::open()
         decide();
     });
 
-    m_player->setSource(localUrl(m_fileName));
+    m_player->setSourceDevice(m_source.get(), localUrl(m_fileName));
     if (!decided) {
         watchdog.start(OpenTimeoutMs);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
@@ -225,14 +246,16 @@ SystemSound::~SystemSound() = default;
 
 void SystemSound::playAsync(const QString& fileName)
 {
-    if (!existingFile(fileName)) {
+    std::unique_ptr<QFile> source = existingFile(fileName) ? openSource(fileName) : nullptr;
+    if (!source) {
         QApplication::beep();
         return;
     }
     if (!m_player)
         m_player = makePlayer();
     m_player->stop();
-    m_player->setSource(localUrl(fileName));
+    m_player->setSourceDevice(source.get(), localUrl(fileName));
+    m_source = std::move(source); // the file before is no longer read
     m_player->play();
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+class QFile;
 class QMediaPlayer;
 class QVideoWidget;
 
@@ -48,6 +49,7 @@ private:
 
     QString m_fileName;
     QPointer<QWidget> m_display;
+    std::unique_ptr<QFile> m_source; // read by the player, so it outlives it
     std::unique_ptr<QMediaPlayer> m_player;
     // The open file's; lives in the display panel, which may delete it, and is owned here
     // while it has no parent.
@@ -71,6 +73,7 @@ public:
     QMediaPlayer* player() const { return m_player.get(); }
 
 private:
+    std::unique_ptr<QFile> m_source; // read by the player, so it outlives it
     std::unique_ptr<QMediaPlayer> m_player;
 };
 
