@@ -8,12 +8,6 @@
 
 namespace editor {
 
-void QuestionTexts::reserve(qsizetype entries, qsizetype bytes)
-{
-    m_ends.reserve(std::size_t(entries));
-    m_bytes.reserve(bytes);
-}
-
 void QuestionTexts::append(QByteArrayView stored)
 {
     m_bytes.append(stored);

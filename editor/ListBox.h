@@ -15,7 +15,6 @@ namespace editor {
 class QuestionTexts
 {
 public:
-    void reserve(qsizetype entries, qsizetype bytes);
     void append(QByteArrayView stored);
     qsizetype size() const { return qsizetype(m_ends.size()); }
     QString text(qsizetype n) const;
