@@ -47,20 +47,6 @@ void WorkingFolder::write(const QString& name, const QByteArray& bytes) const
         qFatal("cannot write %s", qPrintable(path));
 }
 
-QByteArray recordBytes(const Question& q)
-{
-    TQuestionRecord record;
-    record.setText(TQuestionRecord::Question, q.question);
-    record.setText(TQuestionRecord::AnswerA, q.answers[0]);
-    record.setText(TQuestionRecord::AnswerB, q.answers[1]);
-    record.setText(TQuestionRecord::AnswerC, q.answers[2]);
-    record.setText(TQuestionRecord::AnswerD, q.answers[3]);
-    record.setText(TQuestionRecord::PictureFile, q.picture);
-    record.setText(TQuestionRecord::MediaFolder, q.folder);
-    record.setText(TQuestionRecord::CorrectAnswer, q.correct);
-    return QByteArray(record.bytes.data(), RecordSize);
-}
-
 Question sampleQuestion(int i)
 {
     static const QStringList openings = {

@@ -3,6 +3,7 @@
 // Shared pieces of the benchmark programs: a main that runs the windows headless, a private
 // working folder, builders of test files, pictures and pages, and the resident size.
 
+#include "TestFiles.h"
 #include "platform/Fonts.h"
 #include "testfile/TestFile.h"
 
@@ -40,16 +41,8 @@ private:
     QTemporaryDir m_dir;
 };
 
-struct Question
-{
-    QString question;
-    QString answers[4];
-    QString correct;
-    QString picture;
-    QString folder;
-};
-
-QByteArray recordBytes(const Question& question);
+using quizztest::Question;
+using quizztest::recordBytes;
 
 // Question i of a made-up test: Polish texts of varying length, as teachers write them.
 Question sampleQuestion(int i);

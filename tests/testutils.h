@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <functional>
 #include <sched.h>
 #include <sys/mount.h>
@@ -100,6 +101,19 @@ private:
     QString m_previous;
     QTemporaryDir m_dir;
 };
+
+// Fills the file system of the current folder to the last byte.
+inline void fillDisk()
+{
+    const int fd = ::open("filler", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    const QByteArray block(4096, 'f');
+    while (::write(fd, block.constData(), size_t(block.size())) > 0) {
+    }
+    while (::write(fd, "f", 1) > 0) {
+    }
+    ::close(fd);
+}
 
 // A small file system of its own in a temporary folder: it can be made read-only, and its
 // size limit makes a full disk. As root this is a tmpfs; otherwise permission bits stand in

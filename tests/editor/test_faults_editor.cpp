@@ -18,7 +18,6 @@
 #include <QStackedWidget>
 
 #include <cstdio>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -51,18 +50,7 @@ QByteArray readFile(const QString& path)
 
 using quizztest::CurrentFolder;
 
-// Fills the file system of the current folder to the last byte.
-void fillDisk()
-{
-    const int fd = ::open("filler", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    QVERIFY(fd >= 0);
-    const QByteArray block(4096, 'f');
-    while (::write(fd, block.constData(), size_t(block.size())) > 0) {
-    }
-    while (::write(fd, "f", 1) > 0) {
-    }
-    ::close(fd);
-}
+using quizztest::fillDisk;
 
 // The real windows on recording services, in the current folder.
 struct Editor

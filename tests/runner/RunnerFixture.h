@@ -3,6 +3,7 @@
 // The program's real windows on recording doubles of the platform services, and small
 // builders of test files and report logs.
 
+#include "TestFiles.h"
 #include "fakes/FakeServices.h"
 #include "testutils.h"
 
@@ -19,35 +20,6 @@
 #include <QToolButton>
 
 namespace quizztest {
-
-struct Question
-{
-    QString question;
-    QString answers[4];
-    QString correct;
-    QString picture;
-    QString media;
-    QString folder;
-};
-
-inline QByteArray testBytes(const QList<Question>& questions)
-{
-    QByteArray bytes;
-    for (const Question& q : questions) {
-        TQuestionRecord record;
-        record.setText(TQuestionRecord::Question, q.question);
-        record.setText(TQuestionRecord::AnswerA, q.answers[0]);
-        record.setText(TQuestionRecord::AnswerB, q.answers[1]);
-        record.setText(TQuestionRecord::AnswerC, q.answers[2]);
-        record.setText(TQuestionRecord::AnswerD, q.answers[3]);
-        record.setText(TQuestionRecord::PictureFile, q.picture);
-        record.setText(TQuestionRecord::MediaFile, q.media);
-        record.setText(TQuestionRecord::MediaFolder, q.folder);
-        record.setText(TQuestionRecord::CorrectAnswer, q.correct);
-        bytes.append(record.bytes.data(), RecordSize);
-    }
-    return bytes;
-}
 
 // n plain questions "Pytanie 1" … with the given correct letters, repeated as needed.
 inline QList<Question> plainQuestions(int n, const QString& letters)

@@ -2,9 +2,6 @@
 
 #include "runner/ReportLog.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 using quizztest::Program;
 
 namespace {
@@ -25,18 +22,7 @@ void showResult(Program& p, const QString& text = Result)
     p.raport.wynik->setText(text);
 }
 
-// Fills the file system of the current folder to the last byte.
-void fillDisk()
-{
-    const int fd = ::open("filler", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    QVERIFY(fd >= 0);
-    const QByteArray block(4096, 'f');
-    while (::write(fd, block.constData(), size_t(block.size())) > 0) {
-    }
-    while (::write(fd, "f", 1) > 0) {
-    }
-    ::close(fd);
-}
+using quizztest::fillDisk;
 
 } // namespace
 
