@@ -19,14 +19,14 @@ namespace platform {
 
 namespace {
 
-QUrl localUrl(const QString& fileName)
+// The file's absolute path as found, with letter case and "\" separators resolved; empty
+// when there is no such file.
+QString findFile(const QString& fileName)
 {
-    return QUrl::fromLocalFile(QFileInfo(resolvePath(fileName)).absoluteFilePath());
-}
-
-bool existingFile(const QString& fileName)
-{
-    return !fileName.isEmpty() && QFileInfo(resolvePath(fileName)).isFile();
+    if (fileName.isEmpty())
+        return {};
+    const QFileInfo found(resolvePath(fileName));
+    return found.isFile() ? found.absoluteFilePath() : QString();
 }
 
 // The file a player reads, opened here and handed to the player as a device. Qt 6.4's
@@ -35,9 +35,9 @@ bool existingFile(const QString& fileName)
 // thread that is still linking the file's decoders. From a device the player reads through
 // this thread's event loop, so nothing is read until setSource is done. Null when the file
 // cannot be read.
-std::unique_ptr<QFile> openSource(const QString& fileName)
+std::unique_ptr<QFile> openSource(const QString& path)
 {
-    auto file = std::make_unique<QFile>(QFileInfo(resolvePath(fileName)).absoluteFilePath());
+    auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly))
         return nullptr;
     return file;
@@ -120,9 +120,10 @@ void MediaDevice::prepareOutputs()
 void MediaDevice::open()
 {
     close();
-    if (!existingFile(m_fileName))
+    const QString path = findFile(m_fileName);
+    if (path.isEmpty())
         raise(QStringLiteral("The specified file was not found"));
-    m_source = openSource(m_fileName);
+    m_source = openSource(path);
     if (!m_source)
         raise(QStringLiteral("Cannot open media file %1").arg(m_fileName));
     prepareOutputs();
@@ -160,7 +161,7 @@ void MediaDevice::open()
         decide();
     });
 
-    m_player->setSourceDevice(m_source.get(), localUrl(m_fileName));
+    m_player->setSourceDevice(m_source.get(), QUrl::fromLocalFile(path));
     if (!decided) {
         watchdog.start(OpenTimeoutMs);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
@@ -246,7 +247,8 @@ SystemSound::~SystemSound() = default;
 
 void SystemSound::playAsync(const QString& fileName)
 {
-    std::unique_ptr<QFile> source = existingFile(fileName) ? openSource(fileName) : nullptr;
+    const QString path = findFile(fileName);
+    std::unique_ptr<QFile> source = path.isEmpty() ? nullptr : openSource(path);
     if (!source) {
         QApplication::beep();
         return;
@@ -254,7 +256,7 @@ void SystemSound::playAsync(const QString& fileName)
     if (!m_player)
         m_player = makePlayer();
     m_player->stop();
-    m_player->setSourceDevice(source.get(), localUrl(fileName));
+    m_player->setSourceDevice(source.get(), QUrl::fromLocalFile(path));
     m_source = std::move(source); // the file before is no longer read
     m_player->play();
 }
