@@ -58,7 +58,7 @@ later_start() {
     [ "$rc" -eq 0 ] || fail "a later start ended with code $rc"
 }
 
-"$program" >/dev/null 2>&1 &
+"$program" >>"$work/program.log" 2>&1 &
 first=$!
 pids+=("$first")
 wait_for 1 windows || fail "the first start showed no window"
@@ -83,7 +83,7 @@ kill -9 "$first"
 wait "$first" 2>/dev/null
 wait_for 0 windows || fail "the killed instance's window stayed"
 
-"$program" >/dev/null 2>&1 &
+"$program" >>"$work/program.log" 2>&1 &
 next=$!
 pids+=("$next")
 wait_for 1 windows || fail "the start after a killed instance showed no window"
@@ -93,6 +93,9 @@ wait_for 4 notices || fail "the new first instance did not receive the notice of
 [ "$(windows)" -eq 1 ] || fail "$(windows) windows are shown after the restart, not one"
 
 if [ "$failures" -ne 0 ]; then
+    # What the long-running instances said, so that a failure can be told apart from a crash.
+    echo "--- output of the program's instances:"
+    cat "$work/program.log"
     exit 1
 fi
 echo "PASS"
